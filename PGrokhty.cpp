@@ -1,0 +1,20 @@
+#include "UGrokhty.h"
+#include "UHelp.h"
+#include "UNew.h"
+#include "URek.h"
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    try {
+        Application->Initialize();
+        Application->SetTitle("Грохты");
+        Application->CreateForm(Tkubik);
+        Application->CreateForm(FHelp);
+        Application->CreateForm(FNew);
+        Application->CreateForm(FRek);
+        Application->Run();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "Drawing.h"
+
+#include "GameState.h"
+#include "Image.h"
+#include "Pictures.h"
+#include "Random.h"
+
+namespace {
+
+constexpr int kDieSize = 20;
+constexpr int kStripDice = 20;
+
+} // namespace
+
+void DrawDecorDice(const Board& board) {
+    for (TImage* image : {board.ImL, board.ImR, board.ImL2, board.ImR2})
+        DrawSlot(*image, RandomDie());
+    for (TImage* die : {board.k1, board.k2, board.k3})
+        DrawSlot(*die, kSixSlot);
+}
+
+void RollDice(const Board& board) {
+    for (auto& die : game.dice)
+        die = RandomDie();
+    DrawSlot(*board.k1, game.dice[0]);
+    DrawSlot(*board.k2, game.dice[1]);
+    DrawSlot(*board.k3, game.dice[2]);
+}
+
+void DrawStrip(const Board& board) {
+    for (int i = 0; i < kStripDice; ++i)
+        DrawSlot(*board.Im, RandomDie(), kDieSize * i, 0);
+}
+
+void Blink(const Board& board) {
+    if (game.blinkFrame > 2) game.blinkFrame = 1;
+    DrawSlot(*board.Igrib, game.blinkFrame + kLookSlot - 1);
+    ++game.blinkFrame;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Board.h"
+
+// Random dice on the four decorative images, and sixes on the three dice of a throw.
+void DrawDecorDice(const Board& board);
+// Three new dice for a roll tick, kept in the game state and drawn on k1, k2, k3.
+void RollDice(const Board& board);
+// Twenty random dice side by side along the bottom strip.
+void DrawStrip(const Board& board);
+// The mushroom's idle blink: its two looking faces in turn.
+void Blink(const Board& board);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Money is whole units; the save files hold it as unsigned 32-bit.
+using Money = std::uint32_t;
+
+// The one record of the running game. It lives as long as the process and is never
+// reset between players; each field starts as a fresh process has it.
+struct GameState {
+    Money pocket = 0;
+    Money bank = 0;
+    std::array<std::int32_t, 3> dice{0, 0, 0};
+    bool rolling = false;
+    std::int32_t rollTicks = 0;
+    std::int32_t blinkFrame = 1;
+    std::string playerName; // UTF-8, as typed or as stored in the player file
+    std::string playerFile; // UTF-8 file name in the play directory: typed name + ".dat"
+    std::string recordName; // UTF-8
+    Money recordMoney = 0;
+};
+
+extern GameState game;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The game's fixed messages.
+inline constexpr const char* kCannotCreatePlayerFile = "Файл не удается создать!";
+inline constexpr const char* kCannotCreateRecordFile = "Не удается создать файл с новым рекордом!";
+inline constexpr const char* kCannotOpenRecordFile = "Не могу открыть файл с лучшим результатом!";
+inline constexpr const char* kDamagedRecordFile = "Файл с лучшим результатом повреждён!";
+inline constexpr const char* kDamagedPlayerFile = "Файл игрока повреждён!";
+
+inline std::string PlayerNotFound(const std::string& name) {
+    return "Не могу найти игрока с именем - " + name + " !";
+}

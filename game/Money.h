@@ -1,0 +1,7 @@
+#pragma once
+
+#include "GameState.h"
+
+// Money never wraps: a sum past the largest 32-bit value stops there.
+Money AddMoney(Money a, Money b);
+Money MultiplyMoney(Money amount, Money factor);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <array>
+
+class TBitmap;
+class TImage;
+
+// Picture slots 1-6 are the die faces, 7-10 the mushroom's faces.
+inline constexpr int kSixSlot = 6;
+inline constexpr int kLookSlot = 7;
+inline constexpr int kGrinSlot = 9;
+inline constexpr int kGapeSlot = 10;
+inline constexpr int kPictureCount = 10;
+
+// Fills the slots from the main window's hidden picture holders, Image1 to Image10.
+void FillPictures(const std::array<const TImage*, kPictureCount>& holders);
+// Paints the picture of slot on target with its top-left corner at (x, y).
+void DrawSlot(TImage& target, int slot, int x = 0, int y = 0);

@@ -1,0 +1,76 @@
+#include "Play.h"
+
+#include "Button.h"
+#include "Dialogs.h"
+#include "Drawing.h"
+#include "GameState.h"
+#include "Label.h"
+#include "Messages.h"
+#include "Panel.h"
+#include "Pictures.h"
+#include "Rules.h"
+#include "SaveFiles.h"
+#include "SysUtils.h"
+
+void ShowButtons(const Board& board, ButtonState state) {
+    const bool playing = state == ButtonState::Ready || state == ButtonState::Staked;
+    board.New->SetEnabled(playing);
+    board.Brosok->SetEnabled(state == ButtonState::Staked);
+    board.Stavka->SetEnabled(playing);
+    board.Vse->SetEnabled(playing);
+}
+
+void ShowMoney(const Board& board) {
+    board.Karman->SetCaption("Карман:    " + IntToStr(game.pocket) + " $");
+    board.Karman->SetAlignment(TAlignment::Center);
+    board.Bank->SetCaption("Банк:    " + IntToStr(game.bank) + " $");
+}
+
+void NewGame(const Board& board) {
+    DrawSlot(*board.Igrib, kGrinSlot);
+    StartGame(game);
+    ShowButtons(board, ButtonState::Ready);
+    ShowMoney(board);
+    DrawDecorDice(board);
+}
+
+namespace {
+
+void ShowStake(const Board& board, bool staked) {
+    if (!staked) return;
+    ShowMoney(board);
+    board.Brosok->SetEnabled(true);
+}
+
+} // namespace
+
+void StakeTen(const Board& board) {
+    ShowStake(board, StakeStep(game));
+}
+
+void StakeEverything(const Board& board) {
+    ShowStake(board, StakeAll(game));
+}
+
+void Throw(const Board& board) {
+    ShowButtons(board, ButtonState::Rolling);
+    StartThrow(game);
+}
+
+void RollTick(const Board& board) {
+    if (!game.rolling) return;
+    RollDice(board);
+    if (!CountRollTick(game)) return;
+    // All four buttons come back; the settlement takes "Бросок" away again.
+    ShowButtons(board, ButtonState::Staked);
+    SettleRoll(board);
+}
+
+void SettleRoll(const Board& board) {
+    const Outcome outcome = Settle(game);
+    DrawSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
+    if (TakeRecordIfBeaten(game) && !SaveRecord()) ShowMessage(kCannotCreateRecordFile);
+    if (!SavePlayer()) ShowMessage(kCannotCreatePlayerFile);
+    board.Brosok->SetEnabled(false);
+    ShowMoney(board);
+}

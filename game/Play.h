@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Board.h"
+
+// Which of the four game buttons are on.
+enum class ButtonState { NoPlayer, Ready, Staked, Rolling };
+
+void ShowButtons(const Board& board, ButtonState state);
+// Writes the pocket and the bank on the board.
+void ShowMoney(const Board& board);
+
+// The steps of the main window's buttons and roll timer.
+void NewGame(const Board& board);
+void StakeTen(const Board& board);
+void StakeEverything(const Board& board);
+void Throw(const Board& board);
+void RollTick(const Board& board);
+// Pays out on the last dice, updates the best result and saves the player.
+void SettleRoll(const Board& board);

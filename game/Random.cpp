@@ -1,0 +1,31 @@
+#include "Random.h"
+
+#include <ctime>
+
+namespace {
+
+DiceGenerator generator;
+
+} // namespace
+
+void DiceGenerator::Seed(std::uint32_t t) {
+    // Only the lower half is seeded; the upper half starts from zero.
+    state_ = static_cast<std::uint32_t>(t * 22695477u + 1u);
+}
+
+std::uint32_t DiceGenerator::Next() {
+    state_ = state_ * 0x0000015A00004E35ull + 1u;
+    return static_cast<std::uint32_t>(state_ >> 32) & 0x7FFFFFFFu;
+}
+
+void SeedDice() {
+    generator.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+}
+
+void SeedDiceWith(std::uint32_t t) {
+    generator.Seed(t);
+}
+
+int RandomDie() {
+    return static_cast<int>(generator.Next() % 6) + 1;
+}

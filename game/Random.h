@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// The classic 64-bit linear congruential generator, so a given seed always throws
+// the same dice.
+class DiceGenerator {
+public:
+    void Seed(std::uint32_t t);
+    // The next 31-bit value.
+    std::uint32_t Next();
+
+private:
+    std::uint64_t state_ = 0;
+};
+
+// Seeds the game's generator from the clock, in whole seconds; once a process.
+void SeedDice();
+// Tests seed it with a known value to predict the dice.
+void SeedDiceWith(std::uint32_t t);
+// A die face, 1..6.
+int RandomDie();

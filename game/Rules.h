@@ -1,0 +1,25 @@
+#pragma once
+
+#include "GameState.h"
+
+// The betting rules as plain functions of the game state; the board draws the results.
+
+enum class Outcome { Triple, Pair, Lost };
+
+Outcome Judge(const std::array<std::int32_t, 3>& dice);
+
+// A fresh game: the start money in the pocket, nothing in the bank.
+void StartGame(GameState& state);
+// Moves one stake step from the pocket to the bank; false (and nothing moves) when the
+// pocket holds less than a step.
+bool StakeStep(GameState& state);
+// Moves the whole pocket to the bank; false when the pocket is empty.
+bool StakeAll(GameState& state);
+// Marks a throw as rolling from its first tick.
+void StartThrow(GameState& state);
+// Counts a roll tick; true at the tick that ends the throw (rolling is then false).
+bool CountRollTick(GameState& state);
+// Pays out on state.dice and empties the bank.
+Outcome Settle(GameState& state);
+// A pocket strictly above the best result makes the player its holder; true if so.
+bool TakeRecordIfBeaten(GameState& state);

@@ -1,0 +1,111 @@
+#include "SaveFiles.h"
+
+#include "AtomicFile.h"
+#include "Constants.h"
+#include "Cp1251.h"
+#include "PlayerName.h"
+#include "Utf8.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+constexpr std::int32_t kLongestNameField = kMaxNameLength + 1;
+
+void PutLe32(std::string& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>(value >> shift & 0xFF));
+}
+
+// The name field refuses what a file cannot hold, so this only guards against a
+// caller that skipped it: text that is not UTF-8 is stored as an empty name, only
+// the first 8 characters are kept, and any character the field refuses becomes '?'.
+std::string NameBytes(std::string_view utf8) {
+    std::u32string chars = DecodeUtf8(utf8).value_or(U"");
+    chars.resize(std::min(chars.size(), std::size_t{kMaxNameLength}));
+    for (char32_t& c : chars)
+        if (!IsNameChar(c)) c = U'?';
+    return *cp1251::Encode(EncodeUtf8(chars));
+}
+
+// L, then the name bytes and the zero that ends them.
+void PutName(std::string& out, std::string_view utf8) {
+    const std::string bytes = NameBytes(utf8);
+    PutLe32(out, static_cast<std::uint32_t>(bytes.size() + 1));
+    out += bytes;
+    out.push_back('\0');
+}
+
+bool ReadLe32(std::FILE* file, std::uint32_t& value) {
+    unsigned char bytes[4];
+    if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) return false;
+    value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return true;
+}
+
+// Reads L and the name it counts; false for a length no save can have or a name that
+// does not end in zero. The name is decoded up to its first zero byte.
+bool ReadName(std::FILE* file, std::string& name) {
+    std::uint32_t field = 0;
+    if (!ReadLe32(file, field)) return false;
+    const auto length = static_cast<std::int32_t>(field);
+    if (length < 1 || length > kLongestNameField) return false;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
+    if (bytes.back() != '\0') return false;
+    name = cp1251::Decode(bytes.c_str());
+    return true;
+}
+
+} // namespace
+
+std::string PlayerFileBytes(std::string_view name, Money pocket) {
+    std::string bytes;
+    PutName(bytes, name);
+    PutLe32(bytes, pocket);
+    return bytes;
+}
+
+std::string RecordFileBytes(Money money, std::string_view holder) {
+    std::string bytes;
+    PutLe32(bytes, money);
+    PutName(bytes, holder);
+    return bytes;
+}
+
+bool SavePlayer() {
+    return ReplaceFile(game.playerFile, PlayerFileBytes(game.playerName, game.pocket));
+}
+
+bool SaveRecord() {
+    return ReplaceFile(kRecordFile, RecordFileBytes(game.recordMoney, game.recordName));
+}
+
+LoadResult LoadRecord() {
+    std::FILE* file = std::fopen(kRecordFile, "rb");
+    if (!file) return LoadResult::CannotOpen;
+    Money money = 0;
+    std::string name;
+    const bool whole = ReadLe32(file, money) && ReadName(file, name);
+    std::fclose(file);
+    if (!whole) return LoadResult::Damaged;
+    game.recordMoney = money;
+    game.recordName = std::move(name);
+    return LoadResult::Ok;
+}
+
+LoadResult LoadPlayer(std::FILE* stream) {
+    if (!stream) return LoadResult::CannotOpen;
+    std::string name;
+    Money pocket = 0;
+    const bool whole = ReadName(stream, name) && ReadLe32(stream, pocket);
+    std::fclose(stream);
+    if (!whole) return LoadResult::Damaged;
+    game.playerName = std::move(name);
+    game.pocket = pocket;
+    return LoadResult::Ok;
+}

@@ -1,0 +1,63 @@
+#include "Registration.h"
+
+#include "AtomicFile.h"
+#include "Constants.h"
+#include "Drawing.h"
+#include "GameState.h"
+#include "Messages.h"
+#include "Play.h"
+#include "PlayerName.h"
+#include "SaveFiles.h"
+#include "UNew.h"
+
+#include <cstdio>
+
+namespace {
+
+// The typed name, or nothing when the dialog was closed.
+std::optional<std::string> AskName(const std::string& caption) {
+    FNew->SetCaption(caption);
+    if (FNew->ShowModal() != mrOk) return std::nullopt;
+    return FNew->EName->Text();
+}
+
+void Refuse(const std::string& message) {
+    ShowMessage(message);
+    FNew->EName->SetText("");
+}
+
+void ShowPlayer(TForm& mainWindow, const std::string& typedName) {
+    mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
+}
+
+} // namespace
+
+void RegisterPlayer(TForm& mainWindow, const Board& board) {
+    const auto name = AskName("Регистрация нового игрока");
+    if (!name) return;
+    // The new file is written whole before anything else changes, so a name the file
+    // system refuses leaves the game as it was.
+    const std::string candidate = PlayerFileName(*name);
+    if (!IsSafePlayerName(*name) || !ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney)))
+        return Refuse(kCannotCreatePlayerFile);
+    game.playerFile = candidate;
+    ShowPlayer(mainWindow, *name);
+    NewGame(board);
+    game.playerName = *name;
+    FNew->EName->SetText("");
+}
+
+void LogIn(TForm& mainWindow, const Board& board) {
+    const auto name = AskName("Вход в игру");
+    if (!name) return;
+    const std::string candidate = PlayerFileName(*name);
+    std::FILE* file = IsSafePlayerName(*name) ? std::fopen(candidate.c_str(), "rb") : nullptr;
+    if (!file) return Refuse(PlayerNotFound(*name));
+    if (LoadPlayer(file) != LoadResult::Ok) return Refuse(kDamagedPlayerFile);
+    game.playerFile = candidate;
+    ShowPlayer(mainWindow, *name);
+    FNew->EName->SetText("");
+    ShowButtons(board, ButtonState::Ready);
+    ShowMoney(board);
+    DrawDecorDice(board);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Vcl.h"
+
+// The small dialog that asks for a player's name.
+class TFNew : public TForm {
+public:
+    TFNew();
+
+    TPanel* Panel1;
+    TPanel* Panel2;
+    TEdit* EName;
+    TButton* BOk;
+
+    void BOkClick();
+};
+
+extern TFNew* FNew;

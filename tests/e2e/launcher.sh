@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The launcher seeds the play directory with the shipped best result only when it has none,
+# and runs the game there with its arguments and exit status. A stand-in game records where
+# and how it was started.
+source "$(dirname "$0")/lib.sh"
+
+tree="$e2e_tmp/tree"
+mkdir -p "$tree/bin" "$tree/share/grokhty"
+cp "$DIST_DIR/grokhty-launch" "$tree/bin/"
+cp "$DIST_DIR/rekord.rek" "$tree/share/grokhty/"
+cat >"$tree/bin/grokhty" <<'GAME'
+#!/bin/sh
+{ pwd; echo "$@"; } >"$GAME_LOG"
+exit 7
+GAME
+chmod +x "$tree/bin/grokhty"
+export GAME_LOG="$e2e_tmp/started"
+
+# launch DATA-DIR: runs the launcher with its home and data directory under the test's own.
+launch() {
+    local status=0
+    HOME="$e2e_tmp/home" XDG_DATA_HOME=$1 "$tree/bin/grokhty-launch" one two || status=$?
+    [[ $status == 7 ]] || fail "the launcher ended with status $status, not the game's 7"
+}
+
+expect_started_in() {
+    [[ $(<"$GAME_LOG") == "$1"$'\n'"one two" ]] || fail "the game started as: $(<"$GAME_LOG")"
+}
+
+# A new player gets the empty best result, which is what the game ships.
+play="$e2e_tmp/data/grokhty"
+launch "$e2e_tmp/data"
+expect_started_in "$play"
+expect_files "$play" rekord.rek
+cmp "$play/rekord.rek" <(empty_record)
+
+# A best result already there is the player's own.
+printf '\364\001\0\0\005\0\0\0\302\340\361\377\0' >"$play/rekord.rek"
+launch "$e2e_tmp/data"
+cmp "$play/rekord.rek" <(printf '\364\001\0\0\005\0\0\0\302\340\361\377\0')
+
+# Without XDG_DATA_HOME the play directory is under ~/.local/share.
+launch ""
+expect_started_in "$e2e_tmp/home/.local/share/grokhty"
+expect_files "$e2e_tmp/home/.local/share/grokhty" rekord.rek

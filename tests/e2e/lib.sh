@@ -1,0 +1,110 @@
+# Shared steps of the end-to-end tests, sourced by each test: a private X server, fresh play
+# directories, waiting for windows and for the game to end. Whatever a test starts is stopped,
+# and whatever it makes is removed, when it exits.
+set -euo pipefail
+
+e2e_tmp=$(mktemp -d)
+e2e_pids=()
+game_pid=
+
+e2e_cleanup() {
+    local pid
+    for pid in "${e2e_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$e2e_tmp"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_for SECONDS WHAT COMMAND...: retries COMMAND until it succeeds, or fails the test.
+wait_for() {
+    local deadline=$((SECONDS + $1)) what=$2
+    shift 2
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        sleep 0.1
+    done
+}
+
+# start_x: starts Xvfb on a free display (-displayfd picks one, so tests run in parallel)
+# and points DISPLAY at it.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$e2e_tmp/display" >"$e2e_tmp/xvfb.log" 2>&1 &
+    e2e_pids+=("$!")
+    wait_for 10 "the X server" x_ready "$!"
+    DISPLAY=:$(<"$e2e_tmp/display")
+    export DISPLAY
+    export QT_QPA_PLATFORM=xcb
+}
+
+x_ready() {
+    grep -q '^[0-9]' "$e2e_tmp/display" && return
+    kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"
+    return 1
+}
+
+# new_play_dir: makes an empty directory for the game to play in and prints its path.
+new_play_dir() {
+    mktemp -d "$e2e_tmp/play.XXXX"
+}
+
+# empty_record: prints the bytes of a best result nobody holds yet (money 0, empty name).
+empty_record() {
+    printf '\0\0\0\0\1\0\0\0\0'
+}
+
+# run_in DIR COMMAND...: starts COMMAND in DIR in the background as the game under test.
+run_in() {
+    local dir=$1
+    shift
+    (cd "$dir" && exec "$@") >>"$e2e_tmp/game.log" 2>&1 &
+    game_pid=$!
+    e2e_pids+=("$game_pid")
+}
+
+# start_game DIR: starts the game binary in DIR.
+start_game() {
+    run_in "$1" "$GROKHTY"
+}
+
+# expect_exit STATUS: waits for the game to end and checks its exit status.
+expect_exit() {
+    wait_for 20 "the game to end" game_ended
+    local status=0
+    wait "$game_pid" || status=$?
+    [[ $status == "$1" ]] || fail "the game ended with status $status, not $1: $(<"$e2e_tmp/game.log")"
+}
+
+game_ended() {
+    ! kill -0 "$game_pid" 2>/dev/null
+}
+
+# visible_window REGEX: prints the id of a mapped window whose title matches; fails if none.
+visible_window() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
+}
+
+# wait_window TITLE: waits for a mapped window titled exactly TITLE and prints its id.
+wait_window() {
+    wait_for 20 "a window titled '$1'" visible_window "^$1\$" >/dev/null
+    local id
+    id=$(visible_window "^$1\$")
+    # xdotool matches regardless of case and reads "." as any letter; the title must be exact.
+    [[ $(xdotool getwindowname "$id") == "$1" ]] || fail "window $id is not titled '$1'"
+    echo "$id"
+}
+
+# expect_files DIR NAME...: the directory holds exactly the named files.
+expect_files() {
+    local dir=$1 found wanted
+    shift
+    found=$(cd "$dir" && LC_ALL=C ls -A)
+    wanted=$(printf '%s\n' "$@" | LC_ALL=C sort)
+    [[ $found == "$wanted" ]] || fail "$dir holds '$found', expected '$wanted'"
+}

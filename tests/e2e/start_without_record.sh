@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Without a readable best result the game shows one message box and never its main window,
+# ends with status 1 once the box is confirmed, and leaves the directory as it found it.
+source "$(dirname "$0")/lib.sh"
+
+# The box must be up with no main window beside it, from the start and while it stays up.
+box_alone() {
+    ! visible_window '^Grokhty v2\.0' >/dev/null || fail "the main window was shown"
+    visible_window '^Грохты$' >/dev/null
+}
+
+refuses_to_start() {
+    start_game "$1"
+    wait_for 20 "the message box" box_alone
+    for _ in {1..10}; do
+        box_alone || fail "the message box went away by itself"
+        sleep 0.1
+    done
+    local box
+    box=$(wait_window 'Грохты')
+    xdotool windowfocus --sync "$box" key Return
+    expect_exit 1
+}
+
+start_x
+
+missing=$(new_play_dir)
+refuses_to_start "$missing"
+expect_files "$missing"
+
+damaged=$(new_play_dir)
+printf '\0\0\0\0\1' >"$damaged/rekord.rek"
+refuses_to_start "$damaged"
+expect_files "$damaged" rekord.rek
+cmp "$damaged/rekord.rek" <(printf '\0\0\0\0\1')

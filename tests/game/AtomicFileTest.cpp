@@ -1,0 +1,76 @@
+#include "AtomicFile.h"
+#include "PlayDir.h"
+#include "SaveFiles.h"
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using AtomicFileTest = PlayDirTest;
+
+// Lowers the largest file this process may write; the kernel holds root to it too.
+void LimitFileSize(rlim_t bytes) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// The tests run as root, and root writes into read-only directories, so each case
+// uses a failure that permissions do not decide.
+TEST_F(AtomicFileTest, FailedSaveLeavesEverythingAsItWas) {
+    const struct {
+        const char* what;
+        std::string target;
+        std::function<void()> arrange;
+        std::function<void()> undo;
+    } cases[] = {
+        {"no temporary file can be made in a missing directory", "missing/p.dat", [] {}, [] {}},
+        {"nothing, not even root, renames a file over a directory that holds files", "d.dat",
+         [] {
+             fs::create_directory("d.dat");
+             WriteFile("d.dat/inside", "kept");
+         },
+         [] {}},
+        {"the write stops at the file size limit", "p.dat",
+         [] {
+             WriteFile("p.dat", "old bytes");
+             std::signal(SIGXFSZ, SIG_IGN);
+             LimitFileSize(4);
+         },
+         [] {
+             LimitFileSize(RLIM_INFINITY);
+             std::signal(SIGXFSZ, SIG_DFL);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.playerName = "Вася";
+        game.playerFile = c.target;
+        c.arrange();
+        const auto before = TreeHere();
+        const bool saved = SavePlayer();
+        c.undo();
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(TreeHere(), before);
+    }
+}
+
+TEST_F(AtomicFileTest, NewFileGetsPlainPermissionsAndNoTemporaryStays) {
+    fs::create_directory("sub");
+    const mode_t previous = umask(027);
+    const bool replaced = ReplaceFile("sub/p.dat", "new");
+    umask(previous);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(fs::status("sub/p.dat").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(TreeHere(),
+              (std::map<std::string, std::string>{{"./sub", "<dir>"}, {"./sub/p.dat", "new"}}));
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+
+// Each test runs in a fresh, empty play directory with a fresh game state, because
+// the game reads and writes its files in the current directory.
+class PlayDirTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path dir_;
+};
+
+// A fixture written byte by byte.
+std::string Bytes(std::initializer_list<unsigned char> bytes);
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+std::string ReadFile(const std::filesystem::path& path);
+// Every entry below the current directory with its contents ("<dir>" for a directory),
+// so a test sees both changed bytes and a leftover file.
+std::map<std::string, std::string> TreeHere();
+// The descriptor the next open would get; a file left open moves it up.
+int LowestFreeFd();

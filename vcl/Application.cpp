@@ -1,0 +1,46 @@
+#include "Application.h"
+
+#include "Dialogs.h"
+#include "Fonts.h"
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    // Menus and message boxes share the forms' default face.
+    QApplication::setFont(ToQFont(TFont{}));
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    // The desktop shows a window's icon text where a task bar names a minimised window.
+    if (mainForm_) mainForm_->Window()->setWindowIconText(QString::fromStdString(title));
+}
+
+void TApplication::Adopt(TForm* form) {
+    forms_.emplace_back(form);
+    if (!mainForm_) {
+        mainForm_ = form;
+        form->Window()->setWindowIconText(QString::fromStdString(title_));
+        form->OnClose = [] { QApplication::quit(); };
+    }
+    if (form->OnCreate) form->OnCreate();
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    ShowMessage(error.what());
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Form.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The application object: it owns every form, and the first form it creates is the
+// main window, whose closing ends the message loop.
+class TApplication {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication();
+
+    void Initialize();
+    void SetTitle(const std::string& title);
+    const std::string& Title() const { return title_; }
+
+    // Creates the form, keeps it in form, and runs its OnCreate.
+    template <class FormClass> void CreateForm(FormClass*& form) {
+        form = new FormClass();
+        Adopt(form);
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    void Run();
+    void ShowException(const std::exception& error);
+
+private:
+    void Adopt(TForm* form);
+
+    QApplication app_;
+    std::string title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Graphics.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+enum class TAlign { None, Top, Bottom, Left, Client };
+enum class TCursor { Default, HandPoint };
+
+// A control wraps one Qt widget. It owns the controls created inside it, and lays out
+// those that are aligned: each takes its side of what the earlier ones left over.
+class TControl {
+public:
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    void SetBounds(int left, int top, int width, int height);
+    // Relative to the parent's client area, which a single border leaves out.
+    int Left() const;
+    int Top() const;
+    int Width() const { return widget_->width(); }
+    int Height() const { return widget_->height(); }
+
+    void SetAlign(TAlign align);
+    TAlign Align() const { return align_; }
+    void SetVisible(bool visible);
+    bool Visible() const { return !widget_->isHidden(); }
+    void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+    bool Enabled() const { return widget_->isEnabled(); }
+    void SetHint(const std::string& hint);
+    std::string Hint() const { return widget_->toolTip().toStdString(); }
+    void SetCursor(TCursor cursor);
+    void SetFont(const TFont& font);
+    const TFont& Font() const { return font_; }
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+
+    QWidget* Widget() const { return widget_; }
+
+protected:
+    // Takes ownership of widget; a control with a parent is owned by that parent.
+    TControl(TControl* parent, QWidget* widget);
+    void Adopt(TControl* child);
+    // Where the client area starts inside the widget: children are placed from there.
+    virtual QPoint ClientOrigin() const { return {0, 0}; }
+    // The part of the widget that its aligned children share out.
+    virtual QRect AlignmentArea() const { return widget_->rect(); }
+    virtual void ApplyColor();
+    void Realign();
+
+private:
+    QPoint Origin() const;
+
+    TControl* parent_;
+    QPointer<QWidget> widget_;
+    std::vector<std::unique_ptr<TControl>> children_;
+    TAlign align_ = TAlign::None;
+    TColor color_ = clBtnFace;
+    TFont font_;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Control.h"
+
+#include <functional>
+
+// A one-line edit that takes at most MaxLength characters, each one AcceptsChar allows.
+class TEdit : public TControl {
+public:
+    explicit TEdit(TControl* parent);
+
+    void SetText(const std::string& text);
+    std::string Text() const;
+    void SetMaxLength(int length);
+    void SetCharFilter(std::function<bool(char32_t)> acceptsChar);
+};

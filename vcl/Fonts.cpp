@@ -1,0 +1,45 @@
+#include "Fonts.h"
+
+#include <QFontInfo>
+#include <QHash>
+
+#include <vector>
+
+namespace {
+
+// Ordered stand-ins; each has Cyrillic letters, so a Russian text never mixes faces.
+// Comic Neue, which fontconfig offers for Comic Sans MS, has none and is skipped.
+const std::vector<QString>& StandInsFor(const QString& name) {
+    static const std::vector<QString> casual{"Comfortaa", "Fantasque Sans Mono", "DejaVu Sans"};
+    static const std::vector<QString> plain{"Liberation Sans", "DejaVu Sans"};
+    return name == "Comic Sans MS" ? casual : plain;
+}
+
+bool IsInstalled(const QString& family) {
+    // Asking for the one face is much cheaper than listing the whole font database.
+    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+}
+
+QString Resolve(const QString& name) {
+    if (IsInstalled(name)) return name;
+    for (const QString& standIn : StandInsFor(name))
+        if (IsInstalled(standIn)) return standIn;
+    return name;
+}
+
+} // namespace
+
+QString FaceFor(const std::string& name) {
+    static QHash<QString, QString> resolved;
+    const QString key = QString::fromStdString(name);
+    auto it = resolved.find(key);
+    if (it == resolved.end()) it = resolved.insert(key, Resolve(key));
+    return *it;
+}
+
+QFont ToQFont(const TFont& font) {
+    QFont result(FaceFor(font.Name));
+    result.setPixelSize(font.Height);
+    result.setBold(font.Bold);
+    return result;
+}

@@ -1,0 +1,132 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+// The menu bar's height is fixed, so the client area sits at a known place.
+constexpr int kMenuBarHeight = 20;
+
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(TForm& form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        form_.CloseBoxClicked();
+    }
+
+private:
+    TForm& form_;
+};
+
+QWidget* NewClientArea(TForm& form, int width, int height) {
+    auto* client = new QWidget(new FormWindow(form));
+    client->resize(width, height);
+    return client;
+}
+
+Qt::WindowFlags FlagsFor(TBorderIcons icons) {
+    const Qt::WindowFlags common = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return icons == TBorderIcons::CloseOnly ? Qt::Dialog | common
+                                            : Qt::Window | common | Qt::WindowMinimizeButtonHint;
+}
+
+} // namespace
+
+TForm::TForm(int clientWidth, int clientHeight)
+    : TControl(nullptr, NewClientArea(*this, clientWidth, clientHeight)) {
+    SetBorderIcons(TBorderIcons::MinimizeAndClose);
+    ApplyColor();
+    Relayout();
+}
+
+TForm::~TForm() {
+    delete Window();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    Window()->setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string TForm::Caption() const {
+    return Window()->windowTitle().toStdString();
+}
+
+void TForm::SetBorderWidth(int width) {
+    borderWidth_ = width;
+    Relayout();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons) {
+    Window()->setWindowFlags(FlagsFor(icons));
+}
+
+void TForm::SetIcon(const std::string& resourcePath) {
+    Window()->setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+}
+
+TMainMenu* TForm::CreateMainMenu() {
+    auto* bar = new QMenuBar(Window());
+    menu_ = std::make_unique<TMainMenu>(bar);
+    Relayout();
+    return menu_.get();
+}
+
+void TForm::Show() {
+    QWidget* window = Window();
+    if (!shown_) {
+        shown_ = true;
+        const QRect screen = window->screen()->availableGeometry();
+        window->move(screen.center() - window->rect().center());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+int TForm::ShowModal() {
+    modalResult_ = mrNone;
+    Window()->setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    Window()->hide();
+    return modalResult_;
+}
+
+void TForm::SetModalResult(int result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != mrNone) modalLoop_->quit();
+}
+
+void TForm::CloseBoxClicked() {
+    if (modalLoop_)
+        SetModalResult(mrCancel);
+    else if (OnClose)
+        OnClose();
+}
+
+void TForm::ApplyColor() {
+    QWidget* window = Window();
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, ToQColor(Color()));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
+void TForm::Relayout() {
+    const int menuHeight = menu_ ? kMenuBarHeight : 0;
+    if (menu_) Window()->findChild<QMenuBar*>()->setGeometry(0, 0, Window()->width(), menuHeight);
+    Widget()->move(borderWidth_, menuHeight + borderWidth_);
+    Window()->setFixedSize(Width() + 2 * borderWidth_, Height() + 2 * borderWidth_ + menuHeight);
+    if (menu_) Window()->findChild<QMenuBar*>()->setFixedWidth(Window()->width());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Control.h"
+#include "Menu.h"
+
+#include <functional>
+#include <memory>
+
+class QEventLoop;
+
+enum TModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+enum class TBorderIcons { MinimizeAndClose, CloseOnly };
+
+// A top-level window of fixed size. The control itself is its client area, below the
+// menu bar and inside the border width; the window around it is Window().
+class TForm : public TControl {
+public:
+    TForm(int clientWidth, int clientHeight);
+    ~TForm() override;
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    void SetBorderWidth(int width);
+    void SetBorderIcons(TBorderIcons icons);
+    void SetIcon(const std::string& resourcePath);
+    TMainMenu* CreateMainMenu();
+
+    // Shows the window, centred on the screen the first time.
+    void Show();
+    // Shows the window and runs a nested loop, with timers ticking, until the window
+    // is closed or given a modal result; returns that result.
+    int ShowModal();
+    void SetModalResult(int result);
+    int ModalResult() const { return modalResult_; }
+    QWidget* Window() const { return Widget()->window(); }
+
+    std::function<void()> OnCreate;
+    std::function<void()> OnClose;
+
+    // The window's close box.
+    void CloseBoxClicked();
+
+protected:
+    void ApplyColor() override;
+
+private:
+    void Relayout();
+
+    std::unique_ptr<TMainMenu> menu_;
+    int borderWidth_ = 0;
+    bool shown_ = false;
+    int modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+
+#include <cstdint>
+#include <string>
+
+class QWidget;
+
+// Colours as 0xRRGGBB; clBtnFace stands for the desktop's own button-face colour.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x800000;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clOlive = 0x808000;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clRed = 0xFF0000;
+inline constexpr TColor clYellow = 0xFFFF00;
+inline constexpr TColor clBlue = 0x0000FF;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clBtnFace = 0xFF00000F;
+
+QColor ToQColor(TColor color);
+
+enum class TFontCharset { Default, Russian };
+
+// A font by pixel height, as the layouts give them.
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = 11;
+    bool Bold = false;
+    TColor Color = clBlack;
+    TFontCharset Charset = TFontCharset::Default;
+};
+
+// A picture in memory.
+class TBitmap {
+public:
+    TBitmap() = default;
+    explicit TBitmap(QImage image) : image_(std::move(image)) {}
+    static TBitmap FromResource(const std::string& path);
+
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    bool Empty() const { return image_.isNull(); }
+    TColor Pixel(int x, int y) const;
+    const QImage& Image() const { return image_; }
+    QImage& Image() { return image_; }
+
+    bool operator==(const TBitmap& other) const { return image_ == other.image_; }
+
+private:
+    QImage image_;
+};
+
+// The drawing surface of an image control.
+class TCanvas {
+public:
+    TCanvas(TBitmap& surface, QWidget& owner) : surface_(surface), owner_(owner) {}
+    // Paints picture with its top-left corner at (x, y), over whatever is there.
+    void Draw(int x, int y, const TBitmap& picture);
+
+private:
+    TBitmap& surface_;
+    QWidget& owner_;
+};

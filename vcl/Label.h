@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Control.h"
+
+enum class TAlignment { LeftJustify, Center };
+
+// A line of text on its parent's colour, at the top of its fixed box.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TControl* parent);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+    void SetAlignment(TAlignment alignment);
+    TAlignment Alignment() const { return alignment_; }
+
+private:
+    TAlignment alignment_ = TAlignment::LeftJustify;
+};

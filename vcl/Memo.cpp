@@ -1,0 +1,43 @@
+#include "Memo.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+QTextEdit& MemoOf(const TControl& control) {
+    return *static_cast<QTextEdit*>(control.Widget());
+}
+
+} // namespace
+
+TMemo::TMemo(TControl* parent) : TControl(parent, new QTextEdit(parent->Widget())) {
+    QTextEdit& memo = MemoOf(*this);
+    memo.setReadOnly(true);
+    memo.setAcceptRichText(false);
+    memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+    QStringList text;
+    for (const std::string& line : lines)
+        text << QString::fromStdString(line);
+    QTextEdit& memo = MemoOf(*this);
+    memo.setPlainText(text.join('\n'));
+    QTextCursor all(memo.document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
+    memo.moveCursor(QTextCursor::Start);
+}
+
+std::vector<std::string> TMemo::Lines() const {
+    std::vector<std::string> lines;
+    for (QTextBlock block = MemoOf(*this).document()->begin(); block.isValid();
+         block = block.next())
+        lines.push_back(block.text().toStdString());
+    return lines;
+}

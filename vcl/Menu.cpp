@@ -1,0 +1,49 @@
+#include "Menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+TMenuItem* Keep(std::vector<std::unique_ptr<TMenuItem>>& items, QAction* action, QMenu* submenu) {
+    return items.emplace_back(std::make_unique<TMenuItem>(action, submenu)).get();
+}
+
+QAction* Command(QAction* action, std::function<void()> onClick) {
+    QObject::connect(action, &QAction::triggered, [onClick = std::move(onClick)] { onClick(); });
+    return action;
+}
+
+} // namespace
+
+TMenuItem* TMenuItem::Add(const std::string& caption, std::function<void()> onClick) {
+    QAction* action = submenu_->addAction(QString::fromStdString(caption));
+    return Keep(items_, Command(action, std::move(onClick)), nullptr);
+}
+
+TMenuItem* TMenuItem::AddSeparator() {
+    return Keep(items_, submenu_->addSeparator(), nullptr);
+}
+
+std::string TMenuItem::Caption() const {
+    return action_->text().toStdString();
+}
+
+bool TMenuItem::Enabled() const {
+    return action_->isEnabled();
+}
+
+void TMenuItem::Click() {
+    action_->trigger();
+}
+
+TMenuItem* TMainMenu::AddSubmenu(const std::string& caption) {
+    QMenu* submenu = bar_->addMenu(QString::fromStdString(caption));
+    return Keep(items_, submenu->menuAction(), submenu);
+}
+
+TMenuItem* TMainMenu::AddCommand(const std::string& caption, std::function<void()> onClick) {
+    QAction* action = bar_->addAction(QString::fromStdString(caption));
+    return Keep(items_, Command(action, std::move(onClick)), nullptr);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// An item of a menu: a submenu, a command or a separator.
+class TMenuItem {
+public:
+    TMenuItem(QAction* action, QMenu* submenu) : action_(action), submenu_(submenu) {}
+
+    // Commands and separators go into a submenu.
+    TMenuItem* Add(const std::string& caption, std::function<void()> onClick);
+    TMenuItem* AddSeparator();
+
+    std::string Caption() const;
+    bool Enabled() const;
+    // Chooses the item as the user would.
+    void Click();
+    QAction* Action() const { return action_; }
+
+private:
+    QAction* action_;
+    QMenu* submenu_;
+    std::vector<std::unique_ptr<TMenuItem>> items_;
+};
+
+// The menu bar of a form.
+class TMainMenu {
+public:
+    explicit TMainMenu(QMenuBar* bar) : bar_(bar) {}
+
+    TMenuItem* AddSubmenu(const std::string& caption);
+    // A command right on the bar, which acts when clicked.
+    TMenuItem* AddCommand(const std::string& caption, std::function<void()> onClick);
+
+private:
+    QMenuBar* bar_;
+    std::vector<std::unique_ptr<TMenuItem>> items_;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Bevel.h"
+#include "Control.h"
+
+// A coloured panel with bevels and an optional centred caption.
+class TPanel : public TControl {
+public:
+    explicit TPanel(TControl* parent);
+
+    void SetBevelOuter(TBevelCut cut);
+    void SetBevelInner(TBevelCut cut);
+    void SetBevelWidth(int width);
+    void SetBorderSingle(bool single);
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+
+protected:
+    QPoint ClientOrigin() const override;
+    QRect AlignmentArea() const override;
+    void ApplyColor() override;
+
+private:
+    void Restyled();
+};

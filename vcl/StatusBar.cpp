@@ -1,0 +1,41 @@
+#include "StatusBar.h"
+
+#include "Bevel.h"
+
+#include <QPainter>
+
+namespace {
+
+class StatusBarWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QString text;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), ToQColor(clBtnFace));
+        const QRect panel = DrawBevel(painter, rect().adjusted(0, 2, 0, 0), TBevelCut::Lowered, 1);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(panel, Qt::AlignCenter, text);
+    }
+};
+
+StatusBarWidget& BarOf(const TControl& control) {
+    return *static_cast<StatusBarWidget*>(control.Widget());
+}
+
+} // namespace
+
+TStatusBar::TStatusBar(TControl* parent)
+    : TControl(parent, new StatusBarWidget(parent->Widget())) {}
+
+void TStatusBar::SetPanelText(const std::string& text) {
+    BarOf(*this).text = QString::fromStdString(text);
+    Widget()->update();
+}
+
+std::string TStatusBar::PanelText() const {
+    return BarOf(*this).text.toStdString();
+}

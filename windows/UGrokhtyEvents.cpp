@@ -1,0 +1,89 @@
+#include "UGrokhty.h"
+
+#include "Drawing.h"
+#include "GameState.h"
+#include "Messages.h"
+#include "Pictures.h"
+#include "Play.h"
+#include "Random.h"
+#include "Registration.h"
+#include "SaveFiles.h"
+#include "UHelp.h"
+#include "URek.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Without its best-result file the game cannot run: the process ends before any window.
+void LoadRecordOrExit() {
+    switch (LoadRecord()) {
+    case LoadResult::Ok:
+        return;
+    case LoadResult::CannotOpen:
+        ShowMessage(kCannotOpenRecordFile);
+        break;
+    case LoadResult::Damaged:
+        ShowMessage(kDamagedRecordFile);
+        break;
+    }
+    std::exit(1);
+}
+
+} // namespace
+
+void TTkubik::FormCreate() {
+    SeedDice();
+    FillPictures({Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10});
+    DrawDecorDice(board_);
+    DrawStrip(board_);
+    DrawSlot(*Igrib, kLookSlot);
+    game.rolling = false;
+    game.rollTicks = 0;
+    LoadRecordOrExit();
+}
+
+void TTkubik::ExitClick() {
+    std::exit(1);
+}
+
+void TTkubik::Timer1Timer() {
+    Blink(board_);
+}
+
+void TTkubik::NewClick() {
+    NewGame(board_);
+}
+
+void TTkubik::StavkaClick() {
+    StakeTen(board_);
+}
+
+void TTkubik::BrosokClick() {
+    Throw(board_);
+}
+
+void TTkubik::Timer2Timer() {
+    RollTick(board_);
+}
+
+void TTkubik::VseClick() {
+    StakeEverything(board_);
+}
+
+void TTkubik::MHelpClick() {
+    FHelp->ShowModal();
+}
+
+void TTkubik::MLuchClick() {
+    FRek->PRek->SetCaption(BestResultText(game.recordName, game.recordMoney));
+    FRek->ShowModal();
+}
+
+void TTkubik::MNewClick() {
+    RegisterPlayer(*this, board_);
+}
+
+void TTkubik::MOpenClick() {
+    LogIn(*this, board_);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Vcl.h"
+
+// The rules of the game, in a read-only text.
+class TFHelp : public TForm {
+public:
+    TFHelp();
+
+    TMemo* Memo1;
+};
+
+extern TFHelp* FHelp;

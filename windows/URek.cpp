@@ -1,0 +1,22 @@
+#include "URek.h"
+
+TFRek* FRek = nullptr;
+
+TFRek::TFRek() : TForm(334, 77) {
+    SetCaption("Лучший результат! :))");
+    SetBorderIcons(TBorderIcons::CloseOnly);
+    SetColor(clGreen);
+    PRek = Place(new TPanel(this), TAlign::Client, 334, 77);
+    PRek->SetColor(clGreen);
+    PRek->SetBevelInner(TBevelCut::Lowered);
+    PRek->SetBevelWidth(10);
+    PRek->SetFont({.Name = "Comic Sans MS",
+                   .Height = 16,
+                   .Bold = true,
+                   .Color = clRed,
+                   .Charset = TFontCharset::Russian});
+}
+
+std::string BestResultText(const std::string& holder, Money money) {
+    return holder + "     " + IntToStr(money) + " $";
+}

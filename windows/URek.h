@@ -1,0 +1,17 @@
+#pragma once
+
+#include "GameState.h"
+#include "Vcl.h"
+
+// Who holds the best result, and how much it is.
+class TFRek : public TForm {
+public:
+    TFRek();
+
+    TPanel* PRek;
+};
+
+extern TFRek* FRek;
+
+// The holder, five spaces, the amount and " $".
+std::string BestResultText(const std::string& holder, Money money);
