@@ -1,10 +1,20 @@
 #include "Image.h"
 
-#include <QBitmap>
 #include <QPainter>
-#include <QPixmap>
 
 namespace {
+
+// The picture with every pixel of its bottom-left pixel's colour made see-through.
+QImage KeyedOut(const QImage& picture) {
+    QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = 0; x < shown.width(); ++x)
+            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+    }
+    return shown;
+}
 
 class ImageWidget : public QWidget {
 public:
@@ -17,15 +27,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (picture.Empty()) return;
         QPainter painter(this);
-        if (!transparent) {
-            painter.drawImage(0, 0, picture.Image());
-            return;
-        }
-        const QImage& image = picture.Image();
-        QPixmap shown = QPixmap::fromImage(image);
-        shown.setMask(QBitmap::fromImage(
-            image.createMaskFromColor(image.pixel(0, image.height() - 1), Qt::MaskOutColor)));
-        painter.drawPixmap(0, 0, shown);
+        painter.drawImage(0, 0, transparent ? KeyedOut(picture.Image()) : picture.Image());
     }
 };
 

@@ -41,6 +41,8 @@ start_x() {
     DISPLAY=:$(<"$e2e_tmp/display")
     export DISPLAY
     export QT_QPA_PLATFORM=xcb
+    # Qt keeps its runtime files there; the test's own directory keeps tests apart.
+    export XDG_RUNTIME_DIR=$e2e_tmp
 }
 
 x_ready() {

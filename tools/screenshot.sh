@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Writes docs/screenshot.png: the built game's main window with its caption, as a new player
+# first sees it. Builds nothing: run ./play.sh or ./test.sh first.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/tools/install-deps.sh" test screenshot
+GROKHTY="$root/build/grokhty"
+# shellcheck source=../tests/e2e/lib.sh
+source "$root/tests/e2e/lib.sh"
+
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+start_x
+# A window manager draws the caption, so the picture looks like a desktop window.
+openbox >"$e2e_tmp/openbox.log" 2>&1 &
+e2e_pids+=("$!")
+wait_for 10 "the window manager" wm_ready
+
+play=$(new_play_dir)
+cp "$root/dist/rekord.rek" "$play/"
+start_game "$play"
+window=$(wait_window 'Grokhty v2.0')
+# Give the frame and the game's pictures time to be drawn.
+sleep 1
+import -window "$window" -frame "png:$root/docs/screenshot.png.tmp"
+mv "$root/docs/screenshot.png.tmp" "$root/docs/screenshot.png"
