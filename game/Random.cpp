@@ -6,6 +6,12 @@ namespace {
 
 DiceGenerator generator;
 
+std::uint32_t CalendarSeconds() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
+}
+
+std::function<std::uint32_t()> seedClock = CalendarSeconds;
+
 } // namespace
 
 void DiceGenerator::Seed(std::uint32_t t) {
@@ -19,11 +25,11 @@ std::uint32_t DiceGenerator::Next() {
 }
 
 void SeedDice() {
-    generator.Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    generator.Seed(seedClock());
 }
 
-void SeedDiceWith(std::uint32_t t) {
-    generator.Seed(t);
+void SetSeedClock(std::function<std::uint32_t()> clock) {
+    seedClock = std::move(clock);
 }
 
 int RandomDie() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // The classic 64-bit linear congruential generator, so a given seed always throws
 // the same dice.
@@ -16,7 +17,7 @@ private:
 
 // Seeds the game's generator from the clock, in whole seconds; once a process.
 void SeedDice();
-// Tests seed it with a known value to predict the dice.
-void SeedDiceWith(std::uint32_t t);
+// Where SeedDice reads the time; tests set a clock of their own to predict the dice.
+void SetSeedClock(std::function<std::uint32_t()> clock);
 // A die face, 1..6.
 int RandomDie();

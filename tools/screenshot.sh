@@ -5,8 +5,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" test screenshot
-GROKHTY="$root/build/grokhty"
-# shellcheck source=../tests/e2e/lib.sh
+export GROKHTY="$root/build/grokhty"
+# shellcheck source=tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"
 
 wm_ready() {

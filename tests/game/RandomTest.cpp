@@ -36,14 +36,16 @@ TEST(DiceGenerator, SeedFixesTheSequenceWhateverCameBefore) {
 TEST(DiceGenerator, GameDiceFollowTheSeededSequence) {
     for (const auto& [seed, values] : kVectors) {
         SCOPED_TRACE(seed);
-        SeedDiceWith(seed);
+        SetSeedClock([seed = seed] { return seed; });
+        SeedDice();
         for (const std::uint32_t value : values)
             EXPECT_EQ(RandomDie(), static_cast<int>(value % 6) + 1);
     }
 }
 
 TEST(DiceGenerator, DiceShowEveryFaceAndNothingElse) {
-    SeedDiceWith(1766059200);
+    SetSeedClock([] { return 1766059200u; });
+    SeedDice();
     std::set<int> faces;
     for (int i = 0; i < 6000; ++i)
         faces.insert(RandomDie());
