@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An install puts the game, the launcher, the seed, the desktop entry and the icon where the
 # launcher and desktops look for them.
+# shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
 prefix="$e2e_tmp/prefix"

@@ -2,6 +2,7 @@
 # The launcher seeds the play directory with the shipped best result only when it has none,
 # and runs the game there with its arguments and exit status. A stand-in game records where
 # and how it was started.
+# shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
 tree="$e2e_tmp/tree"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the end-to-end tests, sourced by each test: a private X server, fresh play
 # directories, waiting for windows and for the game to end. Whatever a test starts is stopped,
 # and whatever it makes is removed, when it exits.
@@ -92,9 +93,16 @@ visible_window() {
     xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1 | grep .
 }
 
-# wait_window TITLE: waits for a mapped window titled exactly TITLE and prints its id.
+# game_window REGEX: like visible_window, but fails the test once the game has ended.
+game_window() {
+    visible_window "$1" && return
+    ! game_ended || fail "the game ended without showing '$1': $(<"$e2e_tmp/game.log")"
+    return 1
+}
+
+# wait_window TITLE: waits for the game's mapped window titled exactly TITLE and prints its id.
 wait_window() {
-    wait_for 20 "a window titled '$1'" visible_window "^$1\$" >/dev/null
+    wait_for 20 "a window titled '$1'" game_window "^$1\$" >/dev/null
     local id
     id=$(visible_window "^$1\$")
     # xdotool matches regardless of case and reads "." as any letter; the title must be exact.

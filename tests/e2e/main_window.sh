@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # With a valid best result the main window opens as "Grokhty v2.0". Its close box ends the
 # game with status 0 and the "Выход" button with status 1; neither writes a file.
+# shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
 # start_playing: starts the game on the empty record in a fresh directory, waits for the

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Without a readable best result the game shows one message box and never its main window,
 # ends with status 1 once the box is confirmed, and leaves the directory as it found it.
+# shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
 # The box must be up with no main window beside it, from the start and while it stays up.
 box_alone() {
     ! visible_window '^Grokhty v2\.0' >/dev/null || fail "the main window was shown"
-    visible_window '^Грохты$' >/dev/null
+    game_window '^Грохты$' >/dev/null
 }
 
 refuses_to_start() {

@@ -1,0 +1,16 @@
+// Widget tests share one application object, on the offscreen platform unless told
+// otherwise, so they need no display.
+#include "Application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TApplication application(argc, argv);
+    Application->Initialize();
+    Application->SetTitle("Грохты");
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
