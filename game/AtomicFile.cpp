@@ -47,9 +47,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const fs::path target(path);
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     // Hidden, and unique to this save, beside the target.
-    std::string temp = (dir / target.filename()).string();
-    temp.insert(temp.size() - target.filename().string().size(), ".");
-    temp += ".XXXXXX";
+    std::string hidden = ".";
+    hidden.append(target.filename().string()).append(".XXXXXX");
+    std::string temp = (dir / hidden).string();
     const int fd = mkstemp(temp.data());
     if (fd < 0) return false;
     if (!WriteAndClose(fd, bytes) || std::rename(temp.c_str(), path.c_str()) != 0) {
