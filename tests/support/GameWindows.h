@@ -1,0 +1,14 @@
+#pragma once
+
+#include "PlayDir.h"
+
+// The four windows of the game, made as the entry point makes them, in a fresh play
+// directory that holds an empty best result. The timers are stopped: tests tick them
+// by calling their handlers.
+class GameWindowsTest : public PlayDirTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Makes the windows; a test may first put other files into the play directory.
+    void CreateWindows();
+};
