@@ -5,4 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh run test
 tools/build.sh -DBUILD_TESTING=ON
-ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)"
+# A test that hangs fails after two minutes instead of holding up the run.
+ctest --test-dir build --output-on-failure --no-tests=error --timeout 120 -j"$(nproc)"

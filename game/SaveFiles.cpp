@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -61,6 +64,39 @@ bool ReadName(std::FILE* file, std::string& name) {
     return true;
 }
 
+struct StoredRecord {
+    Money money = 0;
+    std::string name;
+};
+
+LoadResult ReadRecordFile(StoredRecord& record) {
+    std::FILE* file = std::fopen(kRecordFile, "rb");
+    if (!file) return LoadResult::CannotOpen;
+    const bool whole = ReadLe32(file, record.money) && ReadName(file, record.name);
+    std::fclose(file);
+    return whole ? LoadResult::Ok : LoadResult::Damaged;
+}
+
+// Holds every other game in this play directory off the best result while one reads and
+// replaces it. The lock is on the directory, because the save renames a new file over
+// the old one: a lock on the old file would not stop a game that opens the new one, and
+// a lock file would be one more file in the player's directory. A directory that cannot
+// be opened gives no lock; the save then fails or works as it would without one.
+class PlayDirLock {
+public:
+    PlayDirLock() : fd_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) flock(fd_, LOCK_EX);
+    }
+    ~PlayDirLock() {
+        if (fd_ >= 0) close(fd_);
+    }
+    PlayDirLock(const PlayDirLock&) = delete;
+    PlayDirLock& operator=(const PlayDirLock&) = delete;
+
+private:
+    int fd_;
+};
+
 } // namespace
 
 std::string PlayerFileBytes(std::string_view name, Money pocket) {
@@ -81,20 +117,26 @@ bool SavePlayer() {
     return ReplaceFile(game.playerFile, PlayerFileBytes(game.playerName, game.pocket));
 }
 
+// Another game in the same play directory may have saved a higher best result since this
+// one read it. Then the file stays as it is and this game takes its holder and amount, so
+// the best result on disk never goes down.
 bool SaveRecord() {
+    const PlayDirLock lock;
+    StoredRecord stored;
+    if (ReadRecordFile(stored) == LoadResult::Ok && stored.money >= game.recordMoney) {
+        game.recordMoney = stored.money;
+        game.recordName = std::move(stored.name);
+        return true;
+    }
     return ReplaceFile(kRecordFile, RecordFileBytes(game.recordMoney, game.recordName));
 }
 
 LoadResult LoadRecord() {
-    std::FILE* file = std::fopen(kRecordFile, "rb");
-    if (!file) return LoadResult::CannotOpen;
-    Money money = 0;
-    std::string name;
-    const bool whole = ReadLe32(file, money) && ReadName(file, name);
-    std::fclose(file);
-    if (!whole) return LoadResult::Damaged;
-    game.recordMoney = money;
-    game.recordName = std::move(name);
+    StoredRecord stored;
+    const LoadResult result = ReadRecordFile(stored);
+    if (result != LoadResult::Ok) return result;
+    game.recordMoney = stored.money;
+    game.recordName = std::move(stored.name);
     return LoadResult::Ok;
 }
 

@@ -11,6 +11,7 @@
 #include "UNew.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -24,6 +25,14 @@ std::optional<std::string> AskName(const std::string& caption) {
 void Refuse(const std::string& message) {
     ShowMessage(message);
     FNew->EName->SetText("");
+}
+
+// The player's file for reading, or nothing: a name that could lead elsewhere finds no
+// player, and neither does a directory, which Linux would open for reading too.
+std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
+    std::error_code error;
+    if (!IsSafePlayerName(name) || std::filesystem::is_directory(path, error)) return nullptr;
+    return std::fopen(path.c_str(), "rb");
 }
 
 void ShowPlayer(TForm& mainWindow, const std::string& typedName) {
@@ -51,7 +60,7 @@ void LogIn(TForm& mainWindow, const Board& board) {
     const auto name = AskName("Вход в игру");
     if (!name) return;
     const std::string candidate = PlayerFileName(*name);
-    std::FILE* file = IsSafePlayerName(*name) ? std::fopen(candidate.c_str(), "rb") : nullptr;
+    std::FILE* file = OpenPlayerFile(*name, candidate);
     if (!file) return Refuse(PlayerNotFound(*name));
     if (LoadPlayer(file) != LoadResult::Ok) return Refuse(kDamagedPlayerFile);
     game.playerFile = candidate;

@@ -14,7 +14,7 @@ cat >"$tree/bin/grokhty" <<'GAME'
 { pwd; echo "$@"; } >"$GAME_LOG"
 exit 7
 GAME
-chmod +x "$tree/bin/grokhty"
+chmod +x "$tree/bin/grokhty" "$tree/bin/grokhty-launch"
 export GAME_LOG="$e2e_tmp/started"
 
 # launch DATA-DIR: runs the launcher with its home and data directory under the test's own.
@@ -22,6 +22,11 @@ launch() {
     local status=0
     HOME="$e2e_tmp/home" XDG_DATA_HOME=$1 "$tree/bin/grokhty-launch" one two || status=$?
     [[ $status == 7 ]] || fail "the launcher ended with status $status, not the game's 7"
+}
+
+# A player's best result: 500 by "Вася", the name in Windows-1251.
+players_record() {
+    printf '\364\001\0\0\005\0\0\0\302\340\361\377\0'
 }
 
 expect_started_in() {
@@ -36,9 +41,9 @@ expect_files "$play" rekord.rek
 cmp "$play/rekord.rek" <(empty_record)
 
 # A best result already there is the player's own.
-printf '\364\001\0\0\005\0\0\0\302\340\361\377\0' >"$play/rekord.rek"
+players_record >"$play/rekord.rek"
 launch "$e2e_tmp/data"
-cmp "$play/rekord.rek" <(printf '\364\001\0\0\005\0\0\0\302\340\361\377\0')
+cmp "$play/rekord.rek" <(players_record)
 
 # Without XDG_DATA_HOME the play directory is under ~/.local/share.
 launch ""

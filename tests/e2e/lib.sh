@@ -47,7 +47,7 @@ start_x() {
 }
 
 x_ready() {
-    grep -q '^[0-9]' "$e2e_tmp/display" && return
+    grep -qs '^[0-9]' "$e2e_tmp/display" && return
     kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"
     return 1
 }

@@ -23,6 +23,11 @@ refuses_to_start() {
     expect_exit 1
 }
 
+# Five bytes: the money and one byte of the name's length.
+damaged_record() {
+    printf '\0\0\0\0\1'
+}
+
 start_x
 
 missing=$(new_play_dir)
@@ -30,7 +35,7 @@ refuses_to_start "$missing"
 expect_files "$missing"
 
 damaged=$(new_play_dir)
-printf '\0\0\0\0\1' >"$damaged/rekord.rek"
+damaged_record >"$damaged/rekord.rek"
 refuses_to_start "$damaged"
 expect_files "$damaged" rekord.rek
-cmp "$damaged/rekord.rek" <(printf '\0\0\0\0\1')
+cmp "$damaged/rekord.rek" <(damaged_record)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The loaders read from the current directory, so every input becomes a file in a
+// private temporary directory, which goes away when the fuzzer ends.
+void EnterFuzzPlayDir();
+void WriteInput(const char* file, const std::uint8_t* data, std::size_t size);
+
+// Stops the run with a report the fuzzer keeps as a crash.
+void Require(bool holds, const char* what);
+// A loaded name is the game's text: well-formed UTF-8 of at most 8 characters.
+void RequireGameName(const std::string& name);
+// Fields a loader must leave alone when it refuses a file: values no input can hold
+// all at once, set before each load.
+GameState Sentinels();
+void RequireUnchanged(const GameState& before);

@@ -1,0 +1,38 @@
+// Any bytes as a player file, opened as the login opens it: the loader takes them or
+// refuses them, closes the file either way, and never keeps a name longer than 8.
+#include "FuzzPlayDir.h"
+#include "SaveFiles.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int LowestFreeFd() {
+    const int fd = open("/dev/null", O_RDONLY);
+    close(fd);
+    return fd;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    EnterFuzzPlayDir();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    WriteInput("Вася.dat", data, size);
+    game = Sentinels();
+    const GameState before = game;
+    const int freeFd = LowestFreeFd();
+    const LoadResult result = LoadPlayer(std::fopen("Вася.dat", "rb"));
+    Require(LowestFreeFd() == freeFd, "the player file was left open");
+    Require(result != LoadResult::CannotOpen, "the written file was not found");
+    if (result == LoadResult::Ok)
+        RequireGameName(game.playerName);
+    else
+        RequireUnchanged(before);
+    return 0;
+}

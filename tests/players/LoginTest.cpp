@@ -1,0 +1,67 @@
+#include "NameDialog.h"
+#include "Pictures.h"
+#include "UGrokhty.h"
+#include "UNew.h"
+
+#include <QImage>
+#include <QPixmap>
+
+namespace {
+
+QImage Mushroom() {
+    return Tkubik->Igrib->Widget()->grab().toImage();
+}
+
+TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketAndKeepsBankAndMushroom) {
+    Register("Петя");
+    Tkubik->Stavka->Click();
+    DrawSlot(*Tkubik->Igrib, kGapeSlot);
+    const QImage mushroom = Mushroom();
+    // Stored in other letters than typed, as a file system that ignores case would find it.
+    WriteFile("Вася.dat", Bytes({5, 0, 0, 0, 0xC2, 0xC0, 0xD1, 0xDF, 0, 55, 0, 0, 0}));
+    const auto tree = TreeHere();
+
+    const DialogVisit visit = LogIn("Вася");
+
+    EXPECT_EQ(visit.caption, "Вход в игру");
+    EXPECT_TRUE(visit.messages.empty());
+    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   Вася");
+    EXPECT_EQ(game.playerName, "ВАСЯ");
+    EXPECT_EQ(game.playerFile, "Вася.dat");
+    EXPECT_EQ(game.pocket, 55u);
+    EXPECT_EQ(game.bank, 10u);
+    EXPECT_EQ(Mushroom(), mushroom);
+    EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    55 $");
+    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    10 $");
+    EXPECT_EQ(FNew->EName->Text(), "");
+    EXPECT_TRUE(Tkubik->New->Enabled());
+    EXPECT_TRUE(Tkubik->Stavka->Enabled());
+    EXPECT_TRUE(Tkubik->Vse->Enabled());
+    EXPECT_FALSE(Tkubik->Brosok->Enabled());
+    EXPECT_EQ(TreeHere(), tree);
+}
+
+TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
+    Register("Вася");
+    Tkubik->Stavka->Click();
+    const Everything before = EverythingNow();
+
+    const DialogVisit visit = LogIn("Петя");
+
+    EXPECT_EQ(visit.messages, std::vector<std::string>{"Не могу найти игрока с именем - Петя !"});
+    EXPECT_EQ(FNew->EName->Text(), "");
+    ExpectUnchanged(before);
+    ASSERT_TRUE(Tkubik->Brosok->Enabled());
+
+    Tkubik->Brosok->Click();
+    for (int tick = 0; tick < 15; ++tick)
+        Tkubik->Timer2Timer();
+    ASSERT_FALSE(game.rolling);
+    const Money pocket = PocketAfterThrow(10, 10, game.dice);
+    EXPECT_EQ(game.pocket, pocket);
+    EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
+                                           static_cast<unsigned char>(pocket), 0, 0, 0}));
+    EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
+}
+
+} // namespace

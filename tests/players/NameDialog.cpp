@@ -1,0 +1,83 @@
+#include "NameDialog.h"
+
+#include "Modal.h"
+#include "UGrokhty.h"
+#include "UNew.h"
+#include "Utf8.h"
+
+#include <QTest>
+
+DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog) {
+    DialogVisit visit;
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, FNew->Window());
+        visit.caption = FNew->Caption();
+        inDialog();
+        // A dialog left open would wait for the player for ever.
+        if (DialogOpen()) {
+            ADD_FAILURE() << "the name dialog is still open";
+            FNew->Window()->close();
+        }
+    });
+    visit.messages = MessagesDuring([item] { item->Click(); });
+    return visit;
+}
+
+void TypeText(QWidget* widget, const std::string& utf8) {
+    const std::u32string chars = DecodeUtf8(utf8).value();
+    for (char32_t c : chars)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                            Qt::NoModifier);
+}
+
+void PressOk() {
+    QTest::mouseClick(FNew->BOk->Widget(), Qt::LeftButton);
+}
+
+void EnterName(const std::string& name) {
+    TypeText(FNew->EName->Widget(), name);
+    EXPECT_EQ(FNew->EName->Text(), name);
+    PressOk();
+}
+
+bool DialogOpen() {
+    // A given result ends the dialog's loop once the current event is done.
+    return FNew->Window()->isVisible() && FNew->ModalResult() == mrNone;
+}
+
+Everything EverythingNow() {
+    const GameState& s = game;
+    const TTkubik& w = *Tkubik;
+    return {{s.pocket, s.bank, s.dice, s.rolling, s.rollTicks, s.blinkFrame, s.playerName,
+             s.playerFile, s.recordName, s.recordMoney},
+            TreeHere(),
+            {w.Caption(), w.Karman->Caption(), w.Bank->Caption(), w.New->Enabled(),
+             w.Brosok->Enabled(), w.Stavka->Enabled(), w.Vse->Enabled()}};
+}
+
+void ExpectUnchanged(const Everything& before) {
+    const Everything now = EverythingNow();
+    EXPECT_EQ(now.state, before.state);
+    EXPECT_EQ(now.files, before.files);
+    EXPECT_EQ(now.window, before.window);
+}
+
+Money PocketAfterThrow(Money pocket, Money bank, const std::array<std::int32_t, 3>& dice) {
+    const auto [a, b, c] = dice;
+    if (a == b && b == c) return pocket + 3 * bank;
+    if (a == b || b == c || a == c) return pocket + 2 * bank;
+    return pocket;
+}
+
+void PlayersTest::SetUp() {
+    GameWindowsTest::SetUp();
+    CreateWindows();
+}
+
+DialogVisit PlayersTest::Register(const std::string& name) {
+    return VisitNameDialog(Tkubik->MNew, [&] { EnterName(name); });
+}
+
+DialogVisit PlayersTest::LogIn(const std::string& name) {
+    return VisitNameDialog(Tkubik->MOpen, [&] { EnterName(name); });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "GameState.h"
+#include "GameWindows.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class QWidget;
+class TMenuItem;
+
+// What one use of the name dialog showed.
+struct DialogVisit {
+    std::string caption;
+    std::vector<std::string> messages;
+};
+
+// Chooses item from the menu and, once its name dialog is open, acts in it as the player
+// would; the action has to close the dialog.
+DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog);
+// Key presses, one a character, so that Cyrillic reaches the field as typed.
+void TypeText(QWidget* widget, const std::string& utf8);
+void PressOk();
+// Types the name into the empty field and presses "OK!".
+void EnterName(const std::string& name);
+bool DialogOpen();
+
+// Names each case of a table after its label.
+inline constexpr auto ByLabel = [](const auto& info) { return std::string(info.param.label); };
+
+// Everything a failed or cancelled dialog must leave as it was: the game state, the play
+// directory, and what the main window shows.
+struct Everything {
+    std::tuple<Money, Money, std::array<std::int32_t, 3>, bool, std::int32_t, std::int32_t,
+               std::string, std::string, std::string, Money>
+        state;
+    std::map<std::string, std::string> files;
+    std::tuple<std::string, std::string, std::string, bool, bool, bool, bool> window;
+};
+Everything EverythingNow();
+void ExpectUnchanged(const Everything& before);
+
+// The pocket after settling a stake of bank with pocket left over, on these dice.
+Money PocketAfterThrow(Money pocket, Money bank, const std::array<std::int32_t, 3>& dice);
+
+// The game's windows, with helpers to register and log in through the real dialog.
+class PlayersTest : public GameWindowsTest {
+protected:
+    void SetUp() override;
+    DialogVisit Register(const std::string& name);
+    DialogVisit LogIn(const std::string& name);
+};

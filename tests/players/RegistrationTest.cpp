@@ -1,0 +1,64 @@
+#include "NameDialog.h"
+#include "UGrokhty.h"
+#include "UNew.h"
+
+#include <map>
+
+namespace {
+
+const std::string kEmptyRecord = Bytes({0, 0, 0, 0, 1, 0, 0, 0, 0});
+
+struct NewPlayer {
+    const char* label;
+    std::string name;
+    std::map<std::string, std::string> before; // player files already there
+    std::string file;                          // the bytes registration writes
+};
+
+class RegistrationTest : public PlayersTest, public testing::WithParamInterface<NewPlayer> {};
+
+TEST_P(RegistrationTest, StartsThePlayerWithTwentyInANewFile) {
+    const NewPlayer& player = GetParam();
+    for (const auto& [path, bytes] : player.before)
+        WriteFile(path, bytes);
+    const DialogVisit visit = Register(player.name);
+
+    EXPECT_EQ(visit.caption, "Регистрация нового игрока");
+    EXPECT_TRUE(visit.messages.empty());
+    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   " + player.name);
+    const std::string file = player.name + ".dat";
+    const std::map<std::string, std::string> tree{{"./rekord.rek", kEmptyRecord},
+                                                  {"./" + file, player.file}};
+    EXPECT_EQ(TreeHere(), tree);
+    EXPECT_EQ(game.playerName, player.name);
+    EXPECT_EQ(game.playerFile, file);
+    EXPECT_EQ(game.pocket, 20u);
+    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(FNew->EName->Text(), "");
+    EXPECT_TRUE(Tkubik->New->Enabled());
+    EXPECT_TRUE(Tkubik->Stavka->Enabled());
+    EXPECT_TRUE(Tkubik->Vse->Enabled());
+    EXPECT_FALSE(Tkubik->Brosok->Enabled());
+    EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    20 $");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RegistrationTest,
+    testing::Values(
+        NewPlayer{"Short", "Вася", {}, Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 20, 0, 0, 0})},
+        // Two spaces are a name; only "" and " " are not.
+        NewPlayer{"TwoSpaces", "  ", {}, Bytes({3, 0, 0, 0, ' ', ' ', 0, 20, 0, 0, 0})},
+        NewPlayer{
+            "Longest",
+            "Ёжик-ёж8",
+            {},
+            Bytes({9, 0, 0, 0, 0xA8, 0xE6, 0xE8, 0xEA, '-', 0xB8, 0xE6, '8', 0, 20, 0, 0, 0})},
+        // A player registered again starts afresh, and the longer old file is gone whole.
+        NewPlayer{"Again",
+                  "Вася",
+                  {{"Вася.dat",
+                    Bytes({9, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0, 99, 1, 0, 0})}},
+                  Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 20, 0, 0, 0})}),
+    ByLabel);
+
+} // namespace

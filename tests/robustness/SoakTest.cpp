@@ -1,0 +1,97 @@
+#include "GameWindows.h"
+#include "Modal.h"
+#include "Random.h"
+#include "SaveFiles.h"
+#include "UGrokhty.h"
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// A hundred thousand throws in all, in four runs that ctest can give to different cores,
+// each with dice and stakes of its own.
+constexpr int kRuns = 4;
+constexpr int kThrowsPerRun = 25000;
+
+// The payout as the rules state it, worked out apart from the game's own code.
+Money Returned(const std::array<std::int32_t, 3>& dice, Money bank) {
+    const auto [a, b, c] = dice;
+    if (a == b && b == c) return 3 * bank;
+    if (a == b || b == c || a == c) return 2 * bank;
+    return 0;
+}
+
+class SoakTest : public GameWindowsTest, public testing::WithParamInterface<int> {
+protected:
+    // Stakes as a player might: one to three steps, or everything; a broke player
+    // starts a new game first.
+    void Stake() {
+        if (game.pocket == 0) {
+            Tkubik->NewClick();
+            ASSERT_EQ(game.pocket, 20u);
+            ASSERT_EQ(game.bank, 0u);
+        }
+        if (choice_(player_) == 0) return Tkubik->VseClick();
+        const int steps = 1 + choice_(player_) % 3;
+        for (int i = 0; i < steps; ++i)
+            Tkubik->StavkaClick();
+    }
+
+    // Loading the files back must give exactly what the game holds.
+    void ExpectFilesHoldTheGame() {
+        const GameState held = game;
+        ASSERT_EQ(LoadPlayer(std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
+        ASSERT_EQ(LoadRecord(), LoadResult::Ok);
+        ASSERT_EQ(game.playerName, held.playerName);
+        ASSERT_EQ(game.pocket, held.pocket);
+        ASSERT_EQ(game.recordName, held.recordName);
+        ASSERT_EQ(game.recordMoney, held.recordMoney);
+    }
+
+    std::mt19937 player_{20240601u + static_cast<unsigned>(GetParam())};
+    std::uniform_int_distribution<int> choice_{0, 3};
+};
+
+TEST_P(SoakTest, EveryThrowPaysByItsDiceAndIsSaved) {
+    SetSeedClock([seed = 1766059200u + static_cast<unsigned>(GetParam())] { return seed; });
+    CreateWindows();
+    game.playerName = "Вася";
+    game.playerFile = "Вася.dat";
+    Tkubik->NewClick();
+    int triples = 0, pairs = 0, lost = 0;
+    const auto soak = [&] {
+        for (int i = 0; i < kThrowsPerRun; ++i) {
+            ASSERT_NO_FATAL_FAILURE(Stake());
+            const Money pocket = game.pocket, bank = game.bank, record = game.recordMoney;
+            ASSERT_GT(bank, 0u);
+            Tkubik->BrosokClick();
+            for (int tick = 0; tick < 15; ++tick)
+                Tkubik->Timer2Timer();
+            ASSERT_FALSE(game.rolling);
+            const Money returned = Returned(game.dice, bank);
+            ASSERT_EQ(game.pocket, pocket + returned) << "throw " << i;
+            ASSERT_EQ(game.bank, 0u);
+            ASSERT_EQ(game.recordMoney, std::max(record, game.pocket));
+            if (game.recordMoney > record) {
+                ASSERT_EQ(game.recordName, "Вася");
+            }
+            ASSERT_NO_FATAL_FAILURE(ExpectFilesHoldTheGame()) << "throw " << i;
+            if (returned == 0)
+                ++lost;
+            else
+                ++(returned == 3 * bank ? triples : pairs);
+        }
+    };
+    EXPECT_EQ(MessagesDuring(soak), std::vector<std::string>{});
+    // Every way a throw can end was met many times over.
+    EXPECT_GT(triples, 100);
+    EXPECT_GT(pairs, 100);
+    EXPECT_GT(lost, 100);
+    std::printf("%d throws soaked: %d triples, %d pairs, %d lost; best result %u\n",
+                triples + pairs + lost, triples, pairs, lost, game.recordMoney);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, SoakTest, testing::Range(0, kRuns));
+
+} // namespace

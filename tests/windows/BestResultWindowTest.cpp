@@ -1,0 +1,80 @@
+#include "GameState.h"
+#include "GameWindows.h"
+#include "Modal.h"
+#include "Random.h"
+#include "UGrokhty.h"
+#include "URek.h"
+
+namespace {
+
+class BestResultWindowTest : public GameWindowsTest {
+protected:
+    void SetUp() override {
+        GameWindowsTest::SetUp();
+        // Its throw after a new game ends on a pair.
+        SetSeedClock([] { return 3u; });
+        CreateWindows();
+    }
+
+    // Opens the window from the menu; during runs inside its loop before it is closed.
+    // Returns the text it showed when it opened.
+    static std::string ShownText(const std::function<void()>& during = [] {}) {
+        std::string text;
+        QWidget* shown = nullptr;
+        AnswerNextModal([&](QWidget* modal) {
+            shown = modal;
+            text = FRek->PRek->Caption();
+            during();
+            EXPECT_EQ(FRek->PRek->Caption(), text) << "refreshed while open";
+            modal->close();
+        });
+        Tkubik->MLuch->Click();
+        EXPECT_EQ(shown, FRek->Window());
+        EXPECT_FALSE(FRek->Window()->isVisible());
+        return text;
+    }
+};
+
+TEST_F(BestResultWindowTest, GreenWindowOfFixedSize) {
+    EXPECT_EQ(FRek->Caption(), "Лучший результат! :))");
+    EXPECT_EQ(FRek->Color(), clGreen);
+    EXPECT_EQ(FRek->Widget()->size(), QSize(334, 77));
+    EXPECT_EQ(FRek->Window()->minimumSize(), FRek->Window()->maximumSize());
+    EXPECT_FALSE(FRek->Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(QRect(FRek->PRek->Widget()->mapTo(FRek->Widget(), QPoint(0, 0)),
+                    FRek->PRek->Widget()->size()),
+              QRect(0, 0, 334, 77));
+    EXPECT_EQ(FRek->PRek->Color(), clGreen);
+    EXPECT_EQ(FRek->PRek->Font().Color, clRed);
+}
+
+TEST_F(BestResultWindowTest, ShowsHolderAndAmountHeldInMemory) {
+    struct Case {
+        const char* holder;
+        Money money;
+        const char* text;
+    };
+    for (const Case& c : {Case{"Test", 150, "Test     150 $"}, Case{"", 0, "     0 $"},
+                          Case{"Вася", 4294967295u, "Вася     4294967295 $"}}) {
+        game.recordName = c.holder;
+        game.recordMoney = c.money;
+        EXPECT_EQ(ShownText(), c.text);
+    }
+}
+
+TEST_F(BestResultWindowTest, ResultBeatenWhileOpenShowsNextTime) {
+    game.playerName = "Тест";
+    game.playerFile = "Тест.dat";
+    Tkubik->NewClick();
+    Tkubik->StavkaClick();
+    Tkubik->BrosokClick();
+    for (int tick = 0; tick < 14; ++tick)
+        Tkubik->Timer2Timer();
+    // The throw settles while the window is open: its text stays as it was.
+    EXPECT_EQ(ShownText([] { Tkubik->Timer2Timer(); }), "     0 $");
+    ASSERT_FALSE(game.rolling);
+    EXPECT_EQ(game.recordMoney, 30u);
+    EXPECT_EQ(ShownText(), "Тест     30 $");
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+class TImage;
+
+// Which picture slots (1-10, as held by the main window's Image1-Image10) the target
+// shows in the region whose top-left corner is (x, y); two equal pictures would both match.
+std::vector<int> SlotsShownAt(const TImage& target, int x = 0, int y = 0);
+
+// The enabled states of the four game buttons: New, Brosok, Stavka, Vse.
+using GameButtons = std::array<bool, 4>;
+GameButtons GameButtonStates();
+
+inline constexpr GameButtons kNoPlayer{false, false, false, false};
+inline constexpr GameButtons kReady{true, false, true, true};
+inline constexpr GameButtons kStaked{true, true, true, true};
+inline constexpr GameButtons kRolling{false, false, false, false};

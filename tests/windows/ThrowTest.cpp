@@ -1,0 +1,150 @@
+#include "GameState.h"
+#include "GameWindows.h"
+#include "Modal.h"
+#include "Pictures.h"
+#include "Random.h"
+#include "Shown.h"
+#include "UGrokhty.h"
+
+#include <array>
+#include <filesystem>
+
+namespace {
+
+using Slots = std::vector<int>;
+using Dice = std::array<int, 3>;
+
+// "Тест" in Windows-1251, as both files store it.
+const std::string kNameBytes = Bytes({0xD2, 0xE5, 0xF1, 0xF2, 0x00});
+
+std::string Le32(std::uint32_t v) {
+    return Bytes({static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                  static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)});
+}
+
+Dice DiceShown() {
+    Dice shown{};
+    const std::array<TImage*, 3> dice{Tkubik->k1, Tkubik->k2, Tkubik->k3};
+    for (std::size_t i = 0; i < dice.size(); ++i) {
+        const Slots matches = SlotsShownAt(*dice[i]);
+        shown[i] = matches.size() == 1 ? matches[0] : 0;
+    }
+    return shown;
+}
+
+// A player "Тест" in a new game has staked 10 of the 20 and thrown. The generator has
+// then given 24 dice at start and 4 at the new game; each roll tick takes the next three.
+class ThrowTest : public GameWindowsTest {
+protected:
+    void Start(std::uint32_t seed) {
+        SetSeedClock([seed] { return seed; });
+        CreateWindows();
+        game.playerName = "Тест";
+        game.playerFile = "Тест.dat";
+        Tkubik->NewClick();
+        ASSERT_EQ(GameButtonStates(), kReady);
+        Tkubik->Stavka->Click();
+        ASSERT_EQ(GameButtonStates(), kStaked);
+        Tkubik->Brosok->Click();
+        ASSERT_EQ(GameButtonStates(), kRolling);
+    }
+
+    static void Tick(int times) {
+        for (int i = 0; i < times; ++i)
+            Tkubik->Timer2Timer();
+    }
+
+    static void ExpectSettled(Money pocket) {
+        EXPECT_FALSE(game.rolling);
+        EXPECT_EQ(game.pocket, pocket);
+        EXPECT_EQ(game.bank, 0u);
+        EXPECT_EQ(GameButtonStates(), kReady);
+        EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    " + std::to_string(pocket) + " $");
+        EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    0 $");
+    }
+};
+
+TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
+    // The fifteen throws of seed 1234567, worked out apart from the game.
+    constexpr std::array<Dice, 15> kRolls{{{5, 6, 1},
+                                           {6, 4, 4},
+                                           {6, 6, 6},
+                                           {6, 6, 6},
+                                           {4, 1, 4},
+                                           {2, 2, 2},
+                                           {1, 5, 5},
+                                           {1, 1, 1},
+                                           {2, 4, 2},
+                                           {5, 1, 4},
+                                           {6, 3, 1},
+                                           {2, 1, 3},
+                                           {2, 4, 4},
+                                           {4, 4, 4},
+                                           {2, 6, 3}}};
+    Start(1234567);
+    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    10 $");
+    for (int tick = 0; tick < 14; ++tick) {
+        SCOPED_TRACE(tick + 1);
+        Tick(1);
+        EXPECT_EQ(DiceShown(), kRolls[tick]);
+        EXPECT_EQ(GameButtonStates(), kRolling);
+        EXPECT_TRUE(game.rolling);
+    }
+    Tick(1);
+    EXPECT_EQ(DiceShown(), kRolls[14]);
+    ExpectSettled(10);
+    // Ticks after the settlement roll nothing.
+    Tick(3);
+    EXPECT_EQ(DiceShown(), kRolls[14]);
+    EXPECT_EQ(GameButtonStates(), kReady);
+}
+
+struct SettleCase {
+    const char* name;
+    std::uint32_t seed;
+    Dice last; // the dice of the fifteenth tick
+    Money pocket;
+    int mushroom;
+};
+
+void PrintTo(const SettleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SettleTest : public ThrowTest, public ::testing::WithParamInterface<SettleCase> {};
+
+TEST_P(SettleTest, PaysForTheLastDiceAndSavesThePlayer) {
+    const SettleCase& c = GetParam();
+    Start(c.seed);
+    Tick(15);
+    EXPECT_EQ(DiceShown(), c.last);
+    ExpectSettled(c.pocket);
+    EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{c.mushroom});
+    EXPECT_EQ(ReadFile("Тест.dat"), Le32(5) + kNameBytes + Le32(c.pocket));
+    // Any pocket beats the empty best result.
+    EXPECT_EQ(ReadFile("rekord.rek"), Le32(c.pocket) + Le32(5) + kNameBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, SettleTest,
+                         ::testing::Values(SettleCase{"Lost", 1, {1, 4, 3}, 10, kGapeSlot},
+                                           SettleCase{"Pair", 3, {6, 6, 5}, 30, kGrinSlot},
+                                           SettleCase{"Triple", 26, {5, 5, 5}, 40, kGrinSlot}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
+    Start(3);
+    // A directory where the player file should go cannot be replaced by a file.
+    std::filesystem::create_directory("Тест.dat");
+    Tick(14);
+    const auto messages = MessagesDuring([] { Tick(1); });
+    EXPECT_EQ(messages, std::vector<std::string>{"Файл не удается создать!"});
+    ExpectSettled(30);
+    EXPECT_TRUE(std::filesystem::is_directory("Тест.dat"));
+    // The next stake works from the settled pocket.
+    Tkubik->Stavka->Click();
+    EXPECT_EQ(game.pocket, 20u);
+    EXPECT_EQ(game.bank, 10u);
+    EXPECT_EQ(GameButtonStates(), kStaked);
+}
+
+} // namespace
