@@ -21,7 +21,7 @@ TFNew::TFNew() : TForm(257, 83) {
     EName = Place(new TEdit(Panel1), 24, 40, 121, 24);
     EName->SetColor(clOlive);
     EName->SetFont({.Name = "MS Sans Serif", .Height = 13, .Bold = true});
-
+    EName->SetMaxLength(kMaxNameLength);
     // Only what the player file can store, and nothing that could not name a file.
     EName->SetCharFilter(IsNameChar);
     BOk = Place(new TButton(Panel1), 168, 40, 57, 25);
