@@ -7,6 +7,10 @@
 
 #include <QTest>
 
+TMenuItem* ItemFor(Menu menu) {
+    return menu == Menu::NewPlayer ? Tkubik->MNew : Tkubik->MOpen;
+}
+
 DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog) {
     DialogVisit visit;
     AnswerNextModal([&](QWidget* modal) {

@@ -18,6 +18,10 @@ struct DialogVisit {
     std::vector<std::string> messages;
 };
 
+// The two menu items that open the name dialog: "Новый игрок" and "Войти".
+enum class Menu { NewPlayer, Enter };
+TMenuItem* ItemFor(Menu menu);
+
 // Chooses item from the menu and, once its name dialog is open, acts in it as the player
 // would; the action has to close the dialog.
 DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog);

@@ -6,7 +6,6 @@
 
 namespace {
 
-enum class Menu { NewPlayer, Enter };
 // The field lets the player type separators and dots; control characters it refuses, so
 // those are set as text, as a program could.
 enum class Entry { Typed, Set };
@@ -39,13 +38,12 @@ TEST_P(RefusedNameTest, ShowsItsMessageAndChangesNothingButTheField) {
     Place(row.files);
     const Everything before = EverythingNow();
 
-    const DialogVisit visit =
-        VisitNameDialog(row.menu == Menu::NewPlayer ? Tkubik->MNew : Tkubik->MOpen, [&] {
-            if (row.entry == Entry::Typed) TypeText(FNew->EName->Widget(), row.name);
-            if (row.entry == Entry::Set) FNew->EName->SetText(row.name);
-            EXPECT_EQ(FNew->EName->Text(), row.name);
-            PressOk();
-        });
+    const DialogVisit visit = VisitNameDialog(ItemFor(row.menu), [&] {
+        if (row.entry == Entry::Typed) TypeText(FNew->EName->Widget(), row.name);
+        if (row.entry == Entry::Set) FNew->EName->SetText(row.name);
+        EXPECT_EQ(FNew->EName->Text(), row.name);
+        PressOk();
+    });
 
     EXPECT_EQ(visit.messages, std::vector<std::string>{row.message});
     EXPECT_EQ(FNew->EName->Text(), "");
