@@ -14,11 +14,6 @@ within() {
     done
 }
 
-# popup: prints the id of an open menu of the game, a mapped window besides the main one.
-popup() {
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | head -n 1 | grep .
-}
-
 no_popup() {
     ! popup >/dev/null
 }

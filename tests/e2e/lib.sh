@@ -100,6 +100,13 @@ game_window() {
     return 1
 }
 
+# popup: prints the id of an open menu of the game: a mapped window of the game's besides
+# the main one, whose id the calling test keeps in $window.
+popup() {
+    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | head -n 1 |
+        grep .
+}
+
 # wait_window TITLE: waits for the game's mapped window titled exactly TITLE and prints its id.
 wait_window() {
     wait_for 20 "a window titled '$1'" game_window "^$1\$" >/dev/null

@@ -49,12 +49,6 @@ click() {
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-# popup: prints the id of an open menu of the game, a mapped window besides the main one.
-popup() {
-    xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -vx "$window" | head -n 1 |
-        grep .
-}
-
 # choose_game_item Y: opens "Игра", the bar's first item, and clicks its item at height Y.
 choose_game_item() {
     local menu
