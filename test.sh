@@ -3,7 +3,8 @@
 set -euo pipefail
 
 cd "$(dirname "$0")"
-tools/install-deps.sh run test
+tools/install-deps.sh run test hardening
 tools/build.sh -DBUILD_TESTING=ON
 # A test that hangs fails after two minutes instead of holding up the run.
 ctest --test-dir build --output-on-failure --no-tests=error --timeout 120 -j"$(nproc)"
+tools/hardening.sh

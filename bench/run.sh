@@ -22,7 +22,9 @@ source "$root/tests/e2e/lib.sh"
 source "$bench/sessions.sh"
 source "$bench/report.sh"
 
-data=$e2e_tmp/figures
+# The raw figures stay for a look after the run.
+data=$build/figures
+rm -rf "$data"
 mkdir "$data"
 run=0
 

@@ -51,8 +51,8 @@ long PidOf(Display* display, Window window) {
 }
 
 bool ShowsColours(Display* display, Window window, const Area& area, std::size_t wanted) {
-    XImage* image = XGetImage(display, window, area.x, area.y, area.width, area.height, AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
     if (!image) return false;
     std::set<unsigned long> colours;
     for (int y = 0; y < area.height && colours.size() < wanted; ++y)

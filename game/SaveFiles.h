@@ -20,7 +20,9 @@ std::string RecordFileBytes(Money money, std::string_view holder);
 // Write game.playerName and game.pocket to game.playerFile; false when the old file
 // had to be left as it was.
 bool SavePlayer();
-// Write game.recordMoney and game.recordName to the best-result file.
+// Write game.recordMoney and game.recordName to the best-result file, unless it already
+// holds a result at least as high (another game in the same directory may have saved
+// one); then that result is taken into memory instead.
 bool SaveRecord();
 // Read the best-result file into game.recordMoney and game.recordName; on any other
 // result than Ok the state is untouched.

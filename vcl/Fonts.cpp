@@ -1,6 +1,6 @@
 #include "Fonts.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QHash>
 
 #include <vector>
@@ -16,8 +16,8 @@ const std::vector<QString>& StandInsFor(const QString& name) {
 }
 
 bool IsInstalled(const QString& family) {
-    // Asking for the one face is much cheaper than listing the whole font database.
-    return QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) == 0;
+    // Qt lists the font database at the first font anyway; a match would also load a face.
+    return QFontDatabase::hasFamily(family);
 }
 
 QString Resolve(const QString& name) {

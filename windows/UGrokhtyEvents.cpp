@@ -1,5 +1,6 @@
 #include "UGrokhty.h"
 
+#include "Constants.h"
 #include "Drawing.h"
 #include "GameState.h"
 #include "Messages.h"
@@ -61,6 +62,8 @@ void TTkubik::StavkaClick() {
 
 void TTkubik::BrosokClick() {
     Throw(board_);
+    // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
+    Timer2->RunTicks(kRollTicksPerThrow);
 }
 
 void TTkubik::Timer2Timer() {

@@ -1,0 +1,129 @@
+#include "Faults.h"
+#include "Modal.h"
+#include "NameDialog.h"
+#include "SaveFiles.h"
+#include "UGrokhty.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+const std::string kCannotCreatePlayer = "Файл не удается создать!";
+const std::string kCannotCreateRecord = "Не удается создать файл с новым рекордом!";
+using Tree = std::map<std::string, std::string>;
+
+// Which save of a settlement fails: the player file, or the best result it beat.
+enum class Save { Player, NewBest };
+
+struct Failure {
+    const char* call;
+    int error;
+    Save save = Save::Player;
+};
+
+std::string Name(const Failure& failure) {
+    return std::string(failure.call) + (failure.error == EIO ? "EIO" : "ENOSPC") +
+           (failure.save == Save::NewBest ? "NewBest" : "");
+}
+
+std::string Label(const testing::TestParamInfo<Failure>& info) {
+    return Name(info.param);
+}
+
+void PrintTo(const Failure& failure, std::ostream* out) {
+    *out << Name(failure);
+}
+
+class FailedSaveTest : public PlayersTest, public testing::WithParamInterface<Failure> {
+protected:
+    void TearDown() override {
+        DisarmFault();
+        PlayersTest::TearDown();
+    }
+
+    // Stakes ten and rolls the throw up to its last tick.
+    static void ThrowUpToSettlement() {
+        if (game.pocket < 10) Tkubik->NewClick();
+        Tkubik->StavkaClick();
+        Tkubik->BrosokClick();
+        for (int tick = 0; tick < 14; ++tick)
+            Tkubik->Timer2Timer();
+    }
+
+    // The player file loads back to the pocket in memory.
+    static void ExpectPlayerSaved() {
+        const GameState held = game;
+        ASSERT_EQ(LoadPlayer(std::fopen(held.playerFile.c_str(), "rb")), LoadResult::Ok);
+        EXPECT_EQ(game.pocket, held.pocket);
+    }
+};
+
+// Registration: no player file appears and no player is playing; the same name then
+// registers.
+using FailedRegistrationTest = FailedSaveTest;
+TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
+    const Tree before = TreeHere();
+    ArmFault(GetParam().call, 1, GetParam().error);
+    EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{kCannotCreatePlayer});
+    EXPECT_TRUE(FaultFired());
+    EXPECT_EQ(TreeHere(), before);
+    EXPECT_EQ(game.playerFile, "");
+    EXPECT_FALSE(Tkubik->Stavka->Enabled());
+
+    EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{});
+    EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
+}
+
+// A settlement: the file that failed keeps its old bytes, the settled money stays in
+// memory, and the next throw saves it.
+using FailedSettlementTest = FailedSaveTest;
+TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
+    const Save save = GetParam().save;
+    ASSERT_TRUE(Register("Вася").messages.empty());
+    if (save == Save::Player) {
+        // A best result no throw here reaches, so only the player file is written.
+        WriteFile("rekord.rek", RecordFileBytes(1000000, "Петя"));
+        ASSERT_EQ(LoadRecord(), LoadResult::Ok);
+    }
+    ThrowUpToSettlement();
+    const Tree before = TreeHere();
+    const Money pocket = game.pocket, bank = game.bank;
+    ArmFault(GetParam().call, 1, GetParam().error);
+    const auto messages = MessagesDuring([] { Tkubik->Timer2Timer(); });
+    EXPECT_TRUE(FaultFired());
+    EXPECT_EQ(game.pocket, PocketAfterThrow(pocket, bank, game.dice));
+    EXPECT_EQ(game.bank, 0u);
+    Tree expected = before;
+    if (save == Save::NewBest) {
+        EXPECT_EQ(messages, std::vector<std::string>{kCannotCreateRecord});
+        // The best result is kept in memory; the player file was saved after it.
+        EXPECT_EQ(game.recordMoney, game.pocket);
+        expected["./Вася.dat"] = PlayerFileBytes("Вася", game.pocket);
+    } else {
+        EXPECT_EQ(messages, std::vector<std::string>{kCannotCreatePlayer});
+    }
+    EXPECT_EQ(TreeHere(), expected);
+
+    DisarmFault();
+    ThrowUpToSettlement();
+    EXPECT_EQ(MessagesDuring([] { Tkubik->Timer2Timer(); }), std::vector<std::string>{});
+    // A best result that failed to save is written only once a throw beats it again.
+    ExpectPlayerSaved();
+}
+
+std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
+    std::vector<Failure> failures;
+    for (const char* call : {"fwrite", "fflush", "fsync", "fclose", "rename"})
+        for (const int error : {ENOSPC, EIO})
+            for (const Save save : saves)
+                failures.push_back({call, error, save});
+    return failures;
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, FailedRegistrationTest,
+                         testing::ValuesIn(EveryFailure({Save::Player})), Label);
+INSTANTIATE_TEST_SUITE_P(Calls, FailedSettlementTest,
+                         testing::ValuesIn(EveryFailure({Save::Player, Save::NewBest})), Label);
+
+} // namespace

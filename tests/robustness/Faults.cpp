@@ -1,0 +1,146 @@
+#include "Faults.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Fault {
+    std::string call;
+    std::vector<int> nths;
+    int error = 0;
+    int seen = 0;
+    bool fired = false;
+};
+
+Fault& Armed() {
+    static Fault fault;
+    return fault;
+}
+
+int ErrnoNamed(const char* name) {
+    for (const auto& [known, value] : {std::pair{"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EROFS", EROFS}})
+        if (std::strcmp(name, known) == 0) return value;
+    return EIO;
+}
+
+std::vector<int> Counts(const char* list) {
+    std::vector<int> counts;
+    std::istringstream in(list);
+    for (std::string count; std::getline(in, count, ',');)
+        counts.push_back(std::atoi(count.c_str()));
+    return counts;
+}
+
+// A save slowed down this much gives a kill a fair chance to land in the middle of it.
+std::chrono::milliseconds SyncDelay() {
+    const char* delay = std::getenv("FAULT_SYNC_DELAY_MS");
+    return std::chrono::milliseconds(delay ? std::atoi(delay) : 0);
+}
+
+// The game preloaded with this library takes its fault from the environment.
+__attribute__((constructor)) void ArmFromEnvironment() {
+    const char* call = std::getenv("FAULT_CALL");
+    const char* nth = std::getenv("FAULT_NTH");
+    const char* error = std::getenv("FAULT_ERRNO");
+    if (call && nth) Armed() = Fault{call, Counts(nth), ErrnoNamed(error ? error : "EIO")};
+}
+
+bool InPlayDir(const fs::path& path) {
+    std::error_code error;
+    const fs::path here = fs::current_path(error);
+    const fs::path full = fs::weakly_canonical(path, error);
+    return !error && full.parent_path() == here;
+}
+
+bool WritesPlayFile(int fd) {
+    if (fd < 0 || (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return false;
+    std::error_code error;
+    const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+    return !error && InPlayDir(path);
+}
+
+// Counts a call of this kind on a play directory file; true for the one that fails.
+// Whether the call is on such a file is asked only while this kind is armed, so that
+// everything else the process writes passes at full speed.
+template <class OnPlayFile> bool Fails(const char* call, OnPlayFile onPlayFile) {
+    Fault& fault = Armed();
+    if (fault.call != call || !onPlayFile()) return false;
+    ++fault.seen;
+    if (std::find(fault.nths.begin(), fault.nths.end(), fault.seen) == fault.nths.end())
+        return false;
+    fault.fired = true;
+    errno = fault.error;
+    return true;
+}
+
+template <class Function> Function* Real(const char* name) {
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+void ArmFault(const std::string& call, int nth, int error) {
+    Armed() = Fault{call, {nth}, error};
+}
+
+void DisarmFault() {
+    Armed() = Fault{};
+}
+
+bool FaultFired() {
+    return Armed().fired;
+}
+
+extern "C" {
+
+std::size_t fwrite(const void* data, std::size_t size, std::size_t count, std::FILE* file) {
+    static auto* real = Real<decltype(fwrite)>("fwrite");
+    if (Fails("fwrite", [file] { return WritesPlayFile(fileno(file)); })) return 0;
+    return real(data, size, count, file);
+}
+
+int fflush(std::FILE* file) {
+    static auto* real = Real<decltype(fflush)>("fflush");
+    if (file && Fails("fflush", [file] { return WritesPlayFile(fileno(file)); })) return EOF;
+    return real(file);
+}
+
+int fsync(int fd) {
+    static auto* real = Real<decltype(fsync)>("fsync");
+    static const auto delay = SyncDelay();
+    if (delay.count() > 0 && WritesPlayFile(fd)) std::this_thread::sleep_for(delay);
+    if (Fails("fsync", [fd] { return WritesPlayFile(fd); })) return -1;
+    return real(fd);
+}
+
+// The file is closed all the same, as a failed close leaves it closed.
+int fclose(std::FILE* file) {
+    static auto* real = Real<decltype(fclose)>("fclose");
+    const bool fails = Fails("fclose", [file] { return WritesPlayFile(fileno(file)); });
+    const int error = errno;
+    const int closed = real(file);
+    if (!fails) return closed;
+    errno = error;
+    return EOF;
+}
+
+int rename(const char* from, const char* to) {
+    static auto* real = Real<decltype(rename)>("rename");
+    if (Fails("rename", [from, to] { return InPlayDir(from) || InPlayDir(to); })) return -1;
+    return real(from, to);
+}
+}

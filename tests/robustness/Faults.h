@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Makes one call that writes a file in the play directory (the current directory) fail,
+// as a full or failing disk would: the n-th call of the kind named, counted from the
+// arming, returns failure with the given errno. The kinds are fwrite, fflush, fsync,
+// fclose and rename. Streams and descriptors open only for reading are not counted:
+// closing a file that was read loses nothing.
+//
+// Linked into a test, the functions below arm it; preloaded into the game
+// (LD_PRELOAD), FAULT_CALL, FAULT_NTH (one count, or several: "1,3,4") and FAULT_ERRNO
+// (ENOSPC, EIO or EROFS) arm it, and FAULT_SYNC_DELAY_MS slows every fsync of a save.
+void ArmFault(const std::string& call, int nth, int error);
+void DisarmFault();
+// Whether the armed call has come and failed.
+bool FaultFired();

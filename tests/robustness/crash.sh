@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Kills the real game with SIGKILL at random moments while it registers, logs in and
+# throws, at least 50 times. After every kill both save files must still be whole, with
+# the old values or new ones: a player file of the player with a pocket in tens, and a best
+# result that never went down. Saves are slowed down (fsync waits) so that many kills land
+# in the middle of one. Four games play at once, each on an X server of its own.
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=play.sh
+source "$(dirname "$0")/play.sh"
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$e2e_tmp
+readonly lanes=4 kills_per_lane=13
+
+# check_files DIR NAME RECORD_BEFORE: prints the best result now, failing on a broken file.
+check_files() {
+    local player record money
+    player=$("$SAVECHECK" player "$1/$2.dat") || fail "after a kill: $player"
+    [[ $player =~ ^player\ $2\ [0-9]*0$ ]] || fail "after a kill the player file holds '$player'"
+    record=$("$SAVECHECK" record "$1/rekord.rek") || fail "after a kill: $record"
+    read -r _ money _ <<<"$record"
+    ((money >= $3)) || fail "the best result went down from $3 to $money"
+    [[ $record =~ ^record\ (0\ |[0-9]+\ $2)$ ]] || fail "after a kill the best result is '$record'"
+    echo "$money"
+}
+
+# lane N: one game after another in a play directory of its own, each killed at random.
+lane() {
+    local name=lane$1 play record=0 window during=0 halves=0 now i
+    DISPLAY=:$(<"$e2e_tmp/display.$1")
+    export DISPLAY
+    play=$(new_play_dir)
+    empty_record >"$play/rekord.rek"
+    for ((i = 0; i < kills_per_lane; i++)); do
+        run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_SYNC_DELAY_MS=150 "$GROKHTY"
+        window=$(wait_window 'Grokhty v2.0')
+        if ((i == 0)); then register "$window" "$name"; else log_in "$window" "$name"; fi
+        stake_and_throw "$window"
+        # The throw settles 1.5 s after it starts and its saves take some 0.3 s more.
+        sleep "$(printf '1.%02d' $((RANDOM % 100)))"
+        kill -KILL "$game_pid"
+        wait "$game_pid" 2>/dev/null || true
+        # A kill between making the temporary file and renaming it leaves that file behind.
+        now=$(find "$play" -name '.*.??????' | wc -l)
+        ((now > halves)) && during=$((during + 1))
+        halves=$now
+        record=$(check_files "$play" "$name" "$record")
+    done
+    echo "$during"
+}
+
+for ((n = 1; n <= lanes; n++)); do
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$e2e_tmp/display.$n" >"$e2e_tmp/xvfb.$n.log" 2>&1 &
+    e2e_pids+=("$!")
+    wait_for 10 "X server $n" grep -qs '^[0-9]' "$e2e_tmp/display.$n"
+done
+pids=()
+for ((n = 1; n <= lanes; n++)); do
+    lane "$n" >"$e2e_tmp/lane.$n" &
+    pids+=("$!")
+done
+for pid in "${pids[@]}"; do
+    wait "$pid" || fail "a game lost its files"
+done
+during=0
+for ((n = 1; n <= lanes; n++)); do
+    during=$((during + $(<"$e2e_tmp/lane.$n")))
+done
+kills=$((lanes * kills_per_lane))
+echo "$kills kills survived, $((2 * kills)) files checked; $during kills left a save half done"

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real game with one write call made to fail at a time (fwrite, fflush, fsync, fclose,
+# rename): a registration, then a throw's best result and its player file. Each failure
+# shows its message box, the game plays on, and every file stays byte for byte as it was
+# before that save, with no temporary file left. Then a play directory on a read-only mount.
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=play.sh
+source "$(dirname "$0")/play.sh"
+
+# A preloaded library goes before the sanitizer runtime of a sanitizer build.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+
+expect_same() {
+    [[ $(snapshot "$play") == "$1" ]] || fail "$2 changed the files: $(cd "$play" && ls -A)"
+}
+
+# fail_saves CALL ERRNO: the 1st save call of that kind fails (registration), then the 3rd
+# and 4th (the best result and the player file of the first throw).
+fail_saves() {
+    play=$(new_play_dir)
+    empty_record >"$play/rekord.rek"
+    run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL="$1" FAULT_NTH=1,3,4 FAULT_ERRNO="$2" \
+        "$GROKHTY"
+    local window before
+    window=$(wait_window 'Grokhty v2.0')
+    before=$(snapshot "$play")
+
+    name_dialog "$window" 2 vasya
+    confirm_box
+    expect_same "$before" "a failed registration"
+    [[ $(xdotool getwindowname "$window") == 'Grokhty v2.0' ]] || fail "a player plays"
+
+    register "$window" vasya
+    before=$(snapshot "$play")
+    stake_and_throw "$window"
+    confirm_box
+    confirm_box
+    expect_same "$before" "a throw whose saves failed"
+
+    # The game goes on, and the next throw saves.
+    stake_and_throw "$window"
+    expect_no_box 3
+    "$SAVECHECK" player "$play/vasya.dat" | grep -q '^player vasya [0-9]*0$' ||
+        fail "the next throw did not save"
+    expect_files "$play" rekord.rek vasya.dat
+    click "$window" "${at_exit[@]}"
+    expect_exit 1
+    echo "$1 $2: 3 failed saves reported, files kept"
+}
+
+start_x
+errors=(ENOSPC EIO)
+i=0
+for call in fwrite fflush fsync fclose rename; do
+    fail_saves "$call" "${errors[i++ % 2]}"
+done
+
+# As root, permissions stop no write; a read-only mount does, where the test may make one.
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+if ! unshare -m --propagation private true 2>/dev/null; then
+    echo "no mount namespace here: the read-only play directory is not tried"
+    exit 0
+fi
+# The shell inside mounts the directory read-only over itself, then enters it anew through
+# that mount before it starts the game.
+# shellcheck disable=SC2016
+run_in "$play" unshare -m --propagation private sh -c \
+    'mount --bind . . && mount -o remount,bind,ro . . && cd "$PWD" && exec "$0"' "$GROKHTY"
+window=$(wait_window 'Grokhty v2.0')
+before=$(snapshot "$play")
+name_dialog "$window" 2 vasya
+confirm_box
+expect_same "$before" "registration on a read-only play directory"
+click "$window" "${at_exit[@]}"
+expect_exit 1
+echo "read-only play directory: registration refused, files kept"
