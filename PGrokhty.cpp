@@ -9,8 +9,6 @@ int main(int argc, char** argv) {
         Application->Initialize();
         Application->SetTitle("Грохты");
         Application->CreateForm(Tkubik);
-        // The roll timer waits for «Бросок», so an idle game does not wake ten times a second.
-        Tkubik->Timer2->SetEnabled(false);
         Application->CreateForm(FHelp);
         Application->CreateForm(FNew);
         Application->CreateForm(FRek);

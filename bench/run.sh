@@ -2,7 +2,7 @@
 # The start-up and footprint benchmark: builds the game and its probes in build-bench/, then
 # runs the game and a bare Qt window of the same size in turn under Xvfb and prints their
 # medians side by side, also into README.md between the bench markers. It reports; it never
-# fails on a figure. BENCH_RUNS sets the number of measured runs (at least 7).
+# fails on a figure. BENCH_RUNS sets the number of measured runs: 7, fewer only for a quick look.
 # shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 

@@ -60,6 +60,8 @@ TTkubik::TTkubik() : TForm(414, 279) {
     CreatePlayArea();
     Timer1 = std::make_unique<TTimer>(2000, [this] { Timer1Timer(); });
     Timer2 = std::make_unique<TTimer>(100, [this] { Timer2Timer(); });
+    // The roll timer waits for «Бросок», so an idle game does not wake ten times a second.
+    Timer2->SetEnabled(false);
     CreateMenu();
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};

@@ -148,3 +148,12 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
 }
 
 } // namespace
+
+// The roll timer sleeps while no throw rolls, and a throw wakes it for its ticks.
+TEST(RollTimerTest, RunsOnlyForAThrow) {
+    TTkubik window;
+    EXPECT_TRUE(window.Timer1->Enabled());
+    EXPECT_FALSE(window.Timer2->Enabled());
+    window.BrosokClick();
+    EXPECT_TRUE(window.Timer2->Enabled());
+}

@@ -1,0 +1,47 @@
+#include "Timer.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Spins the event loop until the timer has stopped, or for a second at the most.
+void RunUntilStopped(const TTimer& timer) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!timer.Enabled()) loop.quit();
+    });
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    poll.start(1);
+    loop.exec();
+}
+
+TEST(TimerTest, RunTicksTicksThatManyTimesAndStops) {
+    int ticks = 0;
+    TTimer timer(2, [&] { ++ticks; });
+    timer.SetEnabled(false);
+    for (int round = 1; round <= 2; ++round) {
+        timer.RunTicks(3);
+        EXPECT_TRUE(timer.Enabled());
+        RunUntilStopped(timer);
+        EXPECT_FALSE(timer.Enabled());
+        EXPECT_EQ(ticks, 3 * round);
+    }
+}
+
+TEST(TimerTest, EnablingAgainTicksWithoutEnd) {
+    int ticks = 0;
+    TTimer timer(2, [&] { ++ticks; });
+    timer.RunTicks(1);
+    timer.SetEnabled(true);
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_GT(ticks, 1);
+}
+
+} // namespace
