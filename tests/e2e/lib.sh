@@ -100,6 +100,11 @@ game_window() {
     return 1
 }
 
+# click WINDOW X Y: a left click at (X, Y) of the window.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
 # popup: prints the id of an open menu of the game: a mapped window of the game's besides
 # the main one, whose id the calling test keeps in $window.
 popup() {

@@ -45,10 +45,6 @@ record_bytes() {
     name_field
 }
 
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
 # choose_game_item Y: opens "Игра", the bar's first item, and clicks its item at height Y.
 choose_game_item() {
     local menu

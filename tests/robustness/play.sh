@@ -11,11 +11,6 @@ at_stake=(253 218)
 at_dialog_field=(86 54)
 at_dialog_ok=(198 54)
 
-# click WINDOW X Y
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
 # choose_in_game_menu WINDOW N: the N-th item of «Игра» (1 «Войти», 2 «Новый игрок»).
 choose_in_game_menu() {
     click "$1" "${at_game_menu[@]}"
