@@ -1,5 +1,7 @@
 #include "UGrokhty.h"
 
+#include "Constants.h"
+
 TTkubik* Tkubik = nullptr;
 
 namespace {
@@ -58,8 +60,8 @@ TTkubik::TTkubik() : TForm(414, 279) {
     CreateButtonBar();
     CreateDiceStrip();
     CreatePlayArea();
-    Timer1 = std::make_unique<TTimer>(2000, [this] { Timer1Timer(); });
-    Timer2 = std::make_unique<TTimer>(100, [this] { Timer2Timer(); });
+    Timer1 = std::make_unique<TTimer>(kBlinkIntervalMs, [this] { Timer1Timer(); });
+    Timer2 = std::make_unique<TTimer>(kRollIntervalMs, [this] { Timer2Timer(); });
     // The roll timer waits for «Бросок», so an idle game does not wake ten times a second.
     Timer2->SetEnabled(false);
     CreateMenu();
