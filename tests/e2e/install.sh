@@ -1,15 +1,39 @@
 #!/usr/bin/env bash
-# An install puts the game, the launcher, the seed, the desktop entry and the icon where the
-# launcher and desktops look for them.
+# An install puts the game, the launcher, the seed, the desktop entry, the metainfo, every icon
+# and the man pages where the launcher, desktops and software centres look for them, and
+# strips the binary when asked.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
 prefix="$e2e_tmp/prefix"
-cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
+cmake --install "$BUILD_DIR" --prefix "$prefix" --strip >/dev/null
+share=$prefix/share
+id=ru.grokhty.Grokhty
 
-[[ -x $prefix/bin/grokhty ]] || fail "no game in bin/"
-[[ -x $prefix/bin/grokhty-launch ]] || fail "no launcher in bin/"
-cmp "$prefix/bin/grokhty-launch" "$DIST_DIR/grokhty-launch"
-cmp "$prefix/share/grokhty/rekord.rek" "$DIST_DIR/rekord.rek"
-cmp "$prefix/share/applications/grokhty.desktop" "$DIST_DIR/grokhty.desktop"
-cmp "$prefix/share/icons/hicolor/32x32/apps/grokhty.xpm" "$PICTURES_DIR/icon.xpm"
+[[ -x $prefix/$GAMES_DIR/grokhty ]] || fail "no game in $GAMES_DIR/"
+[[ -x $prefix/$GAMES_DIR/grokhty-launch ]] || fail "no launcher in $GAMES_DIR/"
+cmp "$prefix/$GAMEDATA_DIR/rekord.rek" "$DIST_DIR/rekord.rek"
+cmp "$share/applications/$id.desktop" "$DIST_DIR/$id.desktop"
+cmp "$share/metainfo/$id.metainfo.xml" "$DIST_DIR/$id.metainfo.xml"
+cmp "$share/icons/hicolor/scalable/apps/$id.svg" "$DIST_DIR/icons/grokhty.svg"
+for page in grokhty grokhty-launch; do
+    cmp "$share/man/man6/$page.6" "$DIST_DIR/man/$page.6"
+done
+
+# png_size FILE: prints a PNG's width and height, read from its header.
+png_size() {
+    [[ $(head -c 8 "$1" | od -An -tx1 | tr -d ' ') == 89504e470d0a1a0a ]] || fail "$1 is no PNG"
+    od -An -tu4 --endian=big -j16 -N8 "$1" | xargs
+}
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$share/icons/hicolor/${size}x$size/apps/$id.png
+    [[ -f $icon ]] || fail "no $size px icon"
+    [[ $(png_size "$icon") == "$size $size" ]] || fail "$icon is $(png_size "$icon") px"
+done
+
+# has_symbols FILE: the ELF file still has its symbol table.
+has_symbols() {
+    readelf --sections --wide "$1" | grep -qE '\] \.symtab +SYMTAB'
+}
+has_symbols "$GROKHTY" || fail "the built game has no symbols to strip"
+! has_symbols "$prefix/$GAMES_DIR/grokhty" || fail "the installed game is not stripped"

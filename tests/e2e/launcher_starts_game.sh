@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # The build tree's launcher seeds a new play directory with a best result the real game
-# accepts, and starts the game there.
+# accepts, and starts the game there. With "moved-install" the launcher is that of an
+# installed tree moved elsewhere as a whole after the install.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
+
+if [[ ${1-} == moved-install ]]; then
+    cmake --install "$BUILD_DIR" --prefix "$e2e_tmp/installed" >/dev/null
+    mv "$e2e_tmp/installed" "$e2e_tmp/moved"
+    LAUNCHER=$e2e_tmp/moved/$GAMES_DIR/grokhty-launch
+fi
 
 start_x
 data="$e2e_tmp/data"

@@ -139,7 +139,7 @@ TEST_F(SaveFilesTest, DamagedFilesAreRefusedAndChangeNothing) {
         for (const std::string& lengthAndName : lengthsAndNames)
             damaged.push_back(kind->layout(lengthAndName, k42));
         for (const std::string& bytes : damaged) {
-            SCOPED_TRACE(kind->file + (" " + testing::PrintToString(bytes)));
+            SCOPED_TRACE(testing::Message() << kind->file << ' ' << testing::PrintToString(bytes));
             WriteFile(kind->file, bytes);
             PutSentinels();
             const Loaded before = LoadedNow();
