@@ -20,9 +20,9 @@ wanted=(
     usr/games/grokhty
     usr/games/grokhty-launch
     usr/share/games/grokhty/rekord.rek
-    usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
-    usr/share/icons/hicolor/scalable/apps/$id.svg
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
     usr/share/man/man6/grokhty.6.gz
     usr/share/man/man6/grokhty-launch.6.gz
     usr/share/doc/grokhty/copyright

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs the game's package as a user would, starts grokhty-launch by the desktop entry's
+# command as a fresh unprivileged user with an empty home under Xvfb, checks that the window
+# comes up and the play directory is seeded, ends the game and removes the package. Whatever
+# it changes on the machine (packages, the user) is undone when it ends, passed or failed.
+# Needs root, the directory of the .deb files and XCLOSE (tests/e2e/xclose) in the environment.
+# shellcheck source=../e2e/lib.sh source-path=SCRIPTDIR
+source "$(dirname "$0")/../e2e/lib.sh"
+
+deb=$(readlink -f "$(echo "${1:?usage: installed.sh DIRECTORY-OF-THE-DEB-FILES}"/grokhty_*_amd64.deb)")
+if ((EUID != 0)); then
+    echo "SKIP: installing the package needs root; the installed game was not tested."
+    exit 0
+fi
+status=$(dpkg-query -W -f='${db:Status-Status}' grokhty 2>/dev/null || true)
+if [[ -n $status && $status != not-installed ]]; then
+    echo "SKIP: grokhty is already on this machine; the test leaves that install alone."
+    exit 0
+fi
+
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=300)
+user=grokhty-test-$$
+home=$e2e_tmp/home
+
+installed_packages() {
+    dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' |
+        LC_ALL=C sort
+}
+installed_packages >"$e2e_tmp/packages.before"
+
+# Ends the test user's processes by their ids, removes the user, then purges every package
+# that was not on the machine before the test.
+undo() {
+    local pid added
+    for pid in "${e2e_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    if id "$user" >/dev/null 2>&1; then
+        find /proc -maxdepth 1 -regex '/proc/[0-9]+' -user "$user" -printf '%f\n' |
+            while read -r pid; do kill -KILL "$pid" 2>/dev/null || true; done
+        userdel "$user" || echo "could not remove the user $user" >&2
+    fi
+    added=$(LC_ALL=C comm -13 "$e2e_tmp/packages.before" <(installed_packages))
+    if [[ -n $added ]]; then
+        # shellcheck disable=SC2086
+        "${apt[@]}" purge $added >/dev/null || echo "could not purge: $added" >&2
+    fi
+    e2e_cleanup
+}
+trap undo EXIT
+
+"${apt[@]}" install "$deb" >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get install: $(<"$e2e_tmp/apt.log")"
+
+# The X server lets every local client in; the user's home sits in the test's directory.
+useradd --home-dir "$home" --no-create-home --shell /usr/sbin/nologin --user-group "$user"
+chmod 0711 "$e2e_tmp"
+mkdir -m 0700 "$home"
+chown "$user:$user" "$home"
+start_x
+run_in "$home" runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games grokhty-launch
+window=$(wait_window 'Grokhty v2.0')
+"$XCLOSE" "$window"
+expect_exit 0
+
+play=$home/.local/share/grokhty
+expect_files "$play" rekord.rek
+cmp "$play/rekord.rek" /usr/share/games/grokhty/rekord.rek
+[[ $(stat -c %U "$play/rekord.rek") == "$user" ]] || fail "the seed is not the player's own"
+
+"${apt[@]}" purge grokhty >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get purge: $(<"$e2e_tmp/apt.log")"
+[[ ! -e /usr/games/grokhty-launch ]] || fail "the launcher stayed after the purge"
+echo "The installed package plays and leaves again."
