@@ -48,6 +48,8 @@ undo() {
     e2e_cleanup
 }
 trap undo EXIT
+# A stopped test ends through its exit trap too.
+trap "exit 1" INT TERM HUP
 
 "${apt[@]}" install "$deb" >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get install: $(<"$e2e_tmp/apt.log")"
 
