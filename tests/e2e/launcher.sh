@@ -1,27 +1,26 @@
 #!/usr/bin/env bash
 # The launcher seeds the play directory with the shipped best result only when it has none,
-# and runs the game there with its arguments and exit status. A stand-in game records where
-# and how it was started, in a copy of the build tree's layout.
+# and runs the game there with its arguments and exit status. It runs from an installed
+# tree, in whatever layout the build was configured for, where a stand-in game records where
+# and how it was started.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
 tree="$e2e_tmp/tree"
-mkdir -p "$tree/bin" "$tree/share/grokhty"
-cp "$LAUNCHER" "$tree/bin/"
-cp "$DIST_DIR/rekord.rek" "$tree/share/grokhty/"
-cat >"$tree/bin/grokhty" <<'GAME'
+cmake --install "$BUILD_DIR" --prefix "$tree" >/dev/null
+launcher=$tree/$GAMES_DIR/grokhty-launch
+cat >"$tree/$GAMES_DIR/grokhty" <<'GAME'
 #!/bin/sh
 { pwd; echo "$@"; } >"$GAME_LOG"
 exit 7
 GAME
-chmod +x "$tree/bin/grokhty" "$tree/bin/grokhty-launch"
 export GAME_LOG="$e2e_tmp/started"
 
 # launch DATA-DIR [LAUNCHER]: runs the launcher with its home and data directory under the
 # test's own.
 launch() {
     local status=0
-    HOME="$e2e_tmp/home" XDG_DATA_HOME=$1 "${2:-$tree/bin/grokhty-launch}" one two || status=$?
+    HOME="$e2e_tmp/home" XDG_DATA_HOME=$1 "${2:-$launcher}" one two || status=$?
     [[ $status == 7 ]] || fail "the launcher ended with status $status, not the game's 7"
 }
 
@@ -54,7 +53,7 @@ expect_files "$e2e_tmp/home/.local/share/grokhty" rekord.rek
 # Reached through a link in another directory, as from a directory on the PATH, it still
 # finds the game and the seed beside its real place.
 mkdir "$e2e_tmp/links"
-ln -s "$tree/bin/grokhty-launch" "$e2e_tmp/links/grokhty-launch"
+ln -s "$launcher" "$e2e_tmp/links/grokhty-launch"
 launch "$e2e_tmp/linked" "$e2e_tmp/links/grokhty-launch"
 expect_started_in "$e2e_tmp/linked/grokhty"
 cmp "$e2e_tmp/linked/grokhty/rekord.rek" <(empty_record)
