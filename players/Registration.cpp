@@ -22,9 +22,10 @@ std::optional<std::string> AskName(const std::string& caption) {
     return FNew->EName->Text();
 }
 
-void Refuse(const std::string& message) {
+bool Refuse(const std::string& message) {
     ShowMessage(message);
     FNew->EName->SetText("");
+    return false;
 }
 
 // The player's file for reading, or nothing: a name that could lead elsewhere finds no
@@ -41,9 +42,9 @@ void ShowPlayer(TForm& mainWindow, const std::string& typedName) {
 
 } // namespace
 
-void RegisterPlayer(TForm& mainWindow, const Board& board) {
+bool RegisterPlayer(TForm& mainWindow, const Board& board) {
     const auto name = AskName("Регистрация нового игрока");
-    if (!name) return;
+    if (!name) return false;
     // The new file is written whole before anything else changes, so a name the file
     // system refuses leaves the game as it was.
     const std::string candidate = PlayerFileName(*name);
@@ -54,11 +55,12 @@ void RegisterPlayer(TForm& mainWindow, const Board& board) {
     NewGame(board);
     game.playerName = *name;
     FNew->EName->SetText("");
+    return true;
 }
 
-void LogIn(TForm& mainWindow, const Board& board) {
+bool LogIn(TForm& mainWindow, const Board& board) {
     const auto name = AskName("Вход в игру");
-    if (!name) return;
+    if (!name) return false;
     const std::string candidate = PlayerFileName(*name);
     std::FILE* file = OpenPlayerFile(*name, candidate);
     if (!file) return Refuse(PlayerNotFound(*name));
@@ -69,4 +71,5 @@ void LogIn(TForm& mainWindow, const Board& board) {
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board);
     DrawDecorDice(board);
+    return true;
 }

@@ -4,7 +4,8 @@
 
 class TForm;
 
-// Asks for a name and starts a new player under it with the start money, in a new file.
-void RegisterPlayer(TForm& mainWindow, const Board& board);
-// Asks for a name and goes on with that player's saved money.
-void LogIn(TForm& mainWindow, const Board& board);
+// Asks for a name and starts a new player under it with the start money, in a new file;
+// tells whether the player entered.
+bool RegisterPlayer(TForm& mainWindow, const Board& board);
+// Asks for a name and goes on with that player's saved money; tells whether the player entered.
+bool LogIn(TForm& mainWindow, const Board& board);

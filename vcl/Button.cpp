@@ -1,8 +1,24 @@
 #include "Button.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace {
+
+// Space and Enter both click a focused button, as the desktop the game was made for has it.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (!enter || event->modifiers() & ~Qt::KeypadModifier)
+            return QPushButton::keyPressEvent(event);
+        // A held key clicks once, as a held Space does.
+        if (!event->isAutoRepeat()) click();
+    }
+};
 
 QPushButton& ButtonOf(const TControl& control) {
     return *static_cast<QPushButton*>(control.Widget());
@@ -10,8 +26,8 @@ QPushButton& ButtonOf(const TControl& control) {
 
 } // namespace
 
-TButton::TButton(TControl* parent) : TControl(parent, new QPushButton(parent->Widget())) {
-    // No button acts on Enter: the forms have no default button.
+TButton::TButton(TControl* parent) : TControl(parent, new PushButton(parent->Widget())) {
+    // No button is the default one: Enter acts only on the button that has the focus.
     ButtonOf(*this).setAutoDefault(false);
     QObject::connect(&ButtonOf(*this), &QPushButton::clicked, [this] {
         if (OnClick) OnClick();

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "Focus.h"
 #include "Fonts.h"
 
 #include <QGuiApplication>
@@ -43,6 +44,10 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetVisible(bool visible) {
     widget_->setVisible(visible);
     if (align_ != TAlign::None && parent_) parent_->Realign();
+}
+
+void TControl::SetFocus() {
+    GiveFocus(widget_);
 }
 
 void TControl::SetHint(const std::string& hint) {

@@ -34,6 +34,10 @@ public:
     bool Visible() const { return !widget_->isHidden(); }
     void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
     bool Enabled() const { return widget_->isEnabled(); }
+    // Gives the control the focus, now or when its window next becomes active.
+    void SetFocus();
+    // Whether the control holds its window's focus.
+    bool Focused() const { return widget_->window()->focusWidget() == widget_; }
     void SetHint(const std::string& hint);
     std::string Hint() const { return widget_->toolTip().toStdString(); }
     void SetCursor(TCursor cursor);

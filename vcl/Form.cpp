@@ -1,8 +1,12 @@
 #include "Form.h"
 
+#include "Focus.h"
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -15,15 +19,35 @@ class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
+    TFocusRules focus{this};
+    bool closesOnEscape = false;
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         form_.CloseBoxClicked();
     }
 
+    // Every move of the focus along the window comes here, whoever asks for it.
+    bool focusNextPrevChild(bool next) override {
+        focus.MoveOn(next);
+        return true;
+    }
+
+    // Keys that no control took.
+    void keyPressEvent(QKeyEvent* event) override {
+        if (closesOnEscape && event->key() == Qt::Key_Escape && !event->modifiers())
+            return form_.CloseBoxClicked();
+        QWidget::keyPressEvent(event);
+    }
+
 private:
     TForm& form_;
 };
+
+FormWindow& WindowOf(const TForm& form) {
+    return *static_cast<FormWindow*>(form.Window());
+}
 
 QWidget* NewClientArea(TForm& form, int width, int height) {
     auto* client = new QWidget(new FormWindow(form));
@@ -43,6 +67,7 @@ Qt::WindowFlags FlagsFor(TBorderIcons icons) {
 TForm::TForm(int clientWidth, int clientHeight)
     : TControl(nullptr, NewClientArea(*this, clientWidth, clientHeight)) {
     SetBorderIcons(TBorderIcons::MinimizeAndClose);
+    WindowOf(*this).focus.SetRestingPlace(Widget());
     ApplyColor();
     Relayout();
 }
@@ -72,6 +97,14 @@ void TForm::SetIcon(const std::string& resourcePath) {
     Window()->setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
 }
 
+void TForm::SetNextControl(TControl* control) {
+    WindowOf(*this).focus.SetChosen(control->Widget());
+}
+
+void TForm::SetClosesOnEscape(bool closes) {
+    WindowOf(*this).closesOnEscape = closes;
+}
+
 TMainMenu* TForm::CreateMainMenu() {
     auto* bar = new QMenuBar(Window());
     menu_ = std::make_unique<TMainMenu>(bar);
@@ -86,6 +119,7 @@ void TForm::Show() {
         const QRect screen = window->screen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
     }
+    WindowOf(*this).focus.Open();
     window->show();
     window->raise();
     window->activateWindow();
@@ -94,12 +128,15 @@ void TForm::Show() {
 int TForm::ShowModal() {
     modalResult_ = mrNone;
     Window()->setWindowModality(Qt::ApplicationModal);
+    // The keys go back to the window they came from, even with no window manager to see to it.
+    QPointer<QWidget> owner = QApplication::activeWindow();
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     Window()->hide();
+    if (owner && owner->isVisible()) owner->activateWindow();
     return modalResult_;
 }
 

@@ -24,6 +24,12 @@ public:
     void SetBorderIcons(TBorderIcons icons);
     void SetIcon(const std::string& resourcePath);
     TMainMenu* CreateMainMenu();
+    // The control the player most likely uses next. The focus goes there by itself when the
+    // window opens and when the focused control is disabled; while it cannot take the focus,
+    // no control holds it. Without one, the window's first control in tab order is used.
+    void SetNextControl(TControl* control);
+    // Escape closes the window as its close box does.
+    void SetClosesOnEscape(bool closes);
 
     // Shows the window, centred on the screen the first time.
     void Show();

@@ -1,6 +1,7 @@
 #include "Menu.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -27,7 +28,21 @@ TMenuItem* TMenuItem::AddSeparator() {
 }
 
 std::string TMenuItem::Caption() const {
-    return action_->text().toStdString();
+    const QString marked = action_->text();
+    QString shown;
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        if (marked[i] == '&' && i + 1 < marked.size()) ++i;
+        shown += marked[i];
+    }
+    return shown.toStdString();
+}
+
+void TMenuItem::SetShortCut(const std::string& keys) {
+    action_->setShortcut(QKeySequence(QString::fromStdString(keys), QKeySequence::PortableText));
+}
+
+std::string TMenuItem::ShortCut() const {
+    return action_->shortcut().toString(QKeySequence::PortableText).toStdString();
 }
 
 bool TMenuItem::Enabled() const {

@@ -9,7 +9,9 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-// An item of a menu: a submenu, a command or a separator.
+// An item of a menu: a submenu, a command or a separator. A caption marks its mnemonic
+// letter with '&' ("&&" stands for the sign itself): Alt and that letter open a menu on the
+// bar, the letter alone chooses an item of an open menu.
 class TMenuItem {
 public:
     TMenuItem(QAction* action, QMenu* submenu) : action_(action), submenu_(submenu) {}
@@ -18,7 +20,12 @@ public:
     TMenuItem* Add(const std::string& caption, std::function<void()> onClick);
     TMenuItem* AddSeparator();
 
+    // The caption as shown, without the mnemonic's mark.
     std::string Caption() const;
+    // Keys that choose the item from anywhere in its window, such as "Ctrl+Q"; the menu
+    // shows them beside the caption.
+    void SetShortCut(const std::string& keys);
+    std::string ShortCut() const;
     bool Enabled() const;
     // Chooses the item as the user would.
     void Click();

@@ -147,16 +147,24 @@ void TTkubik::CreateMoneyAndDice() {
     Vse->SetEnabled(false);
     Stavka->OnClick = [this] { StavkaClick(); };
     Vse->OnClick = [this] { VseClick(); };
+    // Staking is what a player does next, and the focus never falls to «Выход» on its own.
+    SetNextControl(Stavka);
 }
 
+// Each menu, and the bar, marks a letter of its own in every caption.
 void TTkubik::CreateMenu() {
     MainMenu1 = CreateMainMenu();
-    N1 = MainMenu1->AddSubmenu("Игра");
-    MOpen = N1->Add("Войти", [this] { MOpenClick(); });
-    MNew = N1->Add("Новый игрок", [this] { MNewClick(); });
+    N1 = MainMenu1->AddSubmenu("&Игра");
+    MOpen = N1->Add("&Войти", [this] { MOpenClick(); });
+    MOpen->SetShortCut("Ctrl+O");
+    MNew = N1->Add("&Новый игрок", [this] { MNewClick(); });
+    MNew->SetShortCut("Ctrl+N");
     N4 = N1->AddSeparator();
-    MExit = N1->Add("Выход", [this] { ExitClick(); });
-    N2 = MainMenu1->AddSubmenu("Информация");
-    MLuch = N2->Add("Лучший результат", [this] { MLuchClick(); });
-    MHelp = MainMenu1->AddCommand("Справка", [this] { MHelpClick(); });
+    MExit = N1->Add("Вы&ход", [this] { ExitClick(); });
+    MExit->SetShortCut("Ctrl+Q");
+    N2 = MainMenu1->AddSubmenu("И&нформация");
+    MLuch = N2->Add("&Лучший результат", [this] { MLuchClick(); });
+    MLuch->SetShortCut("Ctrl+H");
+    MHelp = MainMenu1->AddCommand("&Справка", [this] { MHelpClick(); });
+    MHelp->SetShortCut("F1");
 }

@@ -67,7 +67,9 @@ void TTkubik::BrosokClick() {
 }
 
 void TTkubik::Timer2Timer() {
+    const bool wasRolling = game.rolling;
     RollTick(board_);
+    if (wasRolling && !game.rolling) Stavka->SetFocus();
 }
 
 void TTkubik::VseClick() {
@@ -83,10 +85,11 @@ void TTkubik::MLuchClick() {
     FRek->ShowModal();
 }
 
+// A player who has just entered stakes next.
 void TTkubik::MNewClick() {
-    RegisterPlayer(*this, board_);
+    if (RegisterPlayer(*this, board_)) Stavka->SetFocus();
 }
 
 void TTkubik::MOpenClick() {
-    LogIn(*this, board_);
+    if (LogIn(*this, board_)) Stavka->SetFocus();
 }

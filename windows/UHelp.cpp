@@ -45,6 +45,7 @@ TFHelp::TFHelp() : TForm(401, 409) {
     SetCaption("Help");
     SetBorderWidth(7);
     SetColor(clGray);
+    SetClosesOnEscape(true);
     Memo1 = Place(new TMemo(this), TAlign::Client, 401, 409);
     Memo1->SetColor(clSilver);
     Memo1->SetFont({.Name = "MS Sans Serif", .Height = 13});

@@ -6,6 +6,7 @@ TFRek::TFRek() : TForm(334, 77) {
     SetCaption("Лучший результат! :))");
     SetBorderIcons(TBorderIcons::CloseOnly);
     SetColor(clGreen);
+    SetClosesOnEscape(true);
     PRek = Place(new TPanel(this), TAlign::Client, 334, 77);
     PRek->SetColor(clGreen);
     PRek->SetBevelInner(TBevelCut::Lowered);

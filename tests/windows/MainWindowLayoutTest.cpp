@@ -137,10 +137,11 @@ TEST_F(MainWindowLayoutTest, WindowHasFixedSizeCaptionAndClientArea) {
     EXPECT_EQ(Tkubik->Timer2->Interval(), 100);
 }
 
+// The texts as shown, without the marks of the mnemonic letters.
 std::vector<std::string> Texts(const QList<QAction*>& actions) {
     std::vector<std::string> texts;
     for (const QAction* action : actions)
-        texts.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        texts.push_back(action->isSeparator() ? "-" : action->iconText().toStdString());
     return texts;
 }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+class QWidget;
+
+// Where a window's keyboard focus goes when the player does not put it somewhere himself:
+// when the window opens or comes up with no focus, and when the focused control is disabled
+// or hidden. It goes to the window's chosen control if that can take it, else to the window's
+// first control in tab order, else nowhere: it rests on the window's client area, where
+// no key acts. Tab and Shift+Tab go along the tab order as the player expects.
+class TFocusRules {
+public:
+    explicit TFocusRules(QWidget* window) : window_(window) {}
+
+    // The client area, where the focus rests when nothing may take it.
+    void SetRestingPlace(QWidget* client) { restingPlace_ = client; }
+    // The control that the player most likely uses next; without one, the first in tab order.
+    void SetChosen(QWidget* control) { chosen_ = control; }
+
+    // The window opens: the focus goes where it would go by itself.
+    void Open();
+    // Qt asks the window to move the focus on: for Tab, for a focused control that lost
+    // the focus, or for a window that became active with nothing focused.
+    void MoveOn(bool forward);
+
+private:
+    QWidget* ChosenTarget() const;
+    QWidget* NextInTabOrder(QWidget* from, bool forward) const;
+    bool CanTake(QWidget* widget) const;
+
+    QWidget* window_;
+    QWidget* restingPlace_ = nullptr;
+    QWidget* chosen_ = nullptr;
+};
+
+// Gives widget the focus, now or when its window next becomes active; an edit's text is
+// selected, so that typing replaces it.
+void GiveFocus(QWidget* widget, bool forward = true);
