@@ -122,6 +122,15 @@ wait_window() {
     echo "$id"
 }
 
+# le32 N: prints N as four little-endian bytes.
+le32() {
+    local byte out=
+    for byte in $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); do
+        out+=$(printf '\\0%03o' "$byte")
+    done
+    printf '%b' "$out"
+}
+
 # expect_files DIR NAME...: the directory holds exactly the named files.
 expect_files() {
     local dir=$1 found wanted

@@ -21,15 +21,6 @@ ok_button=(198 54)
 item_enter=10
 item_new=30
 
-# le32 N: prints N as four little-endian bytes.
-le32() {
-    local byte out=
-    for byte in $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); do
-        out+=$(printf '\\0%03o' "$byte")
-    done
-    printf '%b' "$out"
-}
-
 # The name in Windows-1251 with its zero byte, counted by the L before it.
 name_field() {
     printf '\5\0\0\0\302\340\361\377\0'

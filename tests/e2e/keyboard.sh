@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# The whole game from the keyboard alone. At start no button holds the focus, so Space and
+# Enter do nothing. Ctrl+N registers a name typed straight into the dialog and confirmed with
+# Tab and Space on "OK!"; from there Space stakes, Tab reaches "Бросок" and Space throws, and
+# after the throw Space stakes again. Ctrl+O enters another player the same way; F1 opens the
+# help and Escape closes it; Alt and the menus' letters reach the best result; Ctrl+Q ends
+# the game with status 1.
+# shellcheck source=lib.sh source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
+
+# The name in Windows-1251 with its zero byte, counted by the L before it, then the money.
+vasya_bytes() {
+    printf '\5\0\0\0\302\340\361\377\0'
+    le32 "$1"
+}
+
+petya_bytes() {
+    printf '\5\0\0\0\317\345\362\377\0'
+    le32 "$1"
+}
+
+playing() {
+    echo "Grokhty v2.0  -  играет   $1"
+}
+
+focused() {
+    [[ $(xdotool getwindowfocus) == "$1" ]] || { game_ended && fail "the game has ended"; }
+}
+
+# keys_to WINDOW KEY...: presses the keys once WINDOW has the keyboard.
+keys_to() {
+    local id=$1
+    shift
+    wait_for 10 "window $id to take the keys" focused "$id"
+    xdotool key --delay 50 "$@"
+}
+
+# enter_name TITLE NAME: types NAME into the dialog titled TITLE, where the focus is from
+# the start; Enter and Escape in the field do nothing; Tab and Space press "OK!".
+enter_name() {
+    local dialog
+    dialog=$(wait_window "$1")
+    wait_for 10 "the dialog to take the keys" focused "$dialog"
+    xdotool type --delay 20 "$2"
+    keys_to "$dialog" Return Escape Tab space
+    wait_window "$(playing "$2")" >/dev/null
+}
+
+# throw_by_keys FILE: with the focus on "Ставка + 10", stakes 10, goes on to "Бросок" past
+# "Всё" and "Новая", and throws; waits until the settled throw is saved into FILE.
+throw_by_keys() {
+    cp "$1" "$e2e_tmp/before"
+    keys_to "$window" space Tab Tab Tab space
+    wait_for 20 "the throw to be saved" saved_since "$e2e_tmp/before" "$1"
+}
+
+saved_since() {
+    ! game_ended || fail "the game ended during a throw"
+    ! cmp -s "$1" "$2"
+}
+
+# saved_pocket FILE BYTES POCKET...: prints which of the pockets FILE holds, or fails.
+saved_pocket() {
+    local file=$1 bytes=$2 pocket
+    shift 2
+    for pocket; do
+        cmp -s "$file" <("$bytes" "$pocket") && echo "$pocket" && return
+    done
+    fail "$file holds $(od -An -tx1 "$file"), not a pocket of $*"
+}
+
+# close_by_escape TITLE: Escape closes the window titled TITLE, and the main one has the keys.
+close_by_escape() {
+    local id
+    id=$(wait_window "$1")
+    keys_to "$id" Escape
+    wait_for 10 "'$1' to close" window_gone "$id"
+    wait_for 10 "the main window to take the keys" focused "$window"
+}
+
+window_gone() {
+    ! xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$1"
+}
+
+start_x
+setxkbmap -layout ru
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+petya_bytes 77 >"$play/Петя.dat"
+
+start_game "$play"
+window=$(wait_window 'Grokhty v2.0')
+# Had Space or Enter clicked «Выход», the game would be gone before the dialog came.
+keys_to "$window" space Return KP_Enter ctrl+n
+enter_name 'Регистрация нового игрока' Вася
+cmp "$play/Вася.dat" <(vasya_bytes 20) || fail "registration did not write 20"
+
+throw_by_keys "$play/Вася.dat"
+pocket=$(saved_pocket "$play/Вася.dat" vasya_bytes 10 30 40)
+# The settled throw gives the focus back to the stake, not to «Выход».
+throw_by_keys "$play/Вася.dat"
+saved_pocket "$play/Вася.dat" vasya_bytes $((pocket - 10)) $((pocket + 10)) $((pocket + 20)) >/dev/null
+
+keys_to "$window" ctrl+o
+enter_name 'Вход в игру' Петя
+throw_by_keys "$play/Петя.dat"
+saved_pocket "$play/Петя.dat" petya_bytes 67 87 97 >/dev/null
+
+keys_to "$window" F1
+close_by_escape Help
+keys_to "$window" ctrl+h
+close_by_escape 'Лучший результат! :))'
+# Alt and the bar's letter open "Информация"; the item's letter chooses "Лучший результат".
+keys_to "$window" alt+Cyrillic_en Cyrillic_el
+close_by_escape 'Лучший результат! :))'
+
+keys_to "$window" ctrl+q
+expect_exit 1
+expect_files "$play" rekord.rek Вася.dat Петя.dat
