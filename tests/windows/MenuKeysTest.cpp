@@ -1,0 +1,129 @@
+#include "GameWindows.h"
+#include "Keys.h"
+#include "Modal.h"
+#include "UGrokhty.h"
+#include "UHelp.h"
+#include "UNew.h"
+#include "URek.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <set>
+
+namespace {
+
+class MenuKeysTest : public GameWindowsTest {
+protected:
+    void SetUp() override {
+        GameWindowsTest::SetUp();
+        CreateWindows();
+        Tkubik->Show();
+        // Shortcuts act only in the active window, as the player's keys do.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Tkubik->Window()));
+    }
+};
+
+// What a key of the main window opened, and whether Escape closed it.
+struct Opened {
+    QWidget* window = nullptr;
+    std::string caption;
+    bool closedByEscape = false;
+};
+
+// Presses Escape in the window that press opens, which should be form.
+Opened AnswerWithEscape(const TForm& form, const std::function<void()>& press) {
+    Opened opened;
+    AnswerNextModal([&](QWidget* modal) {
+        opened.window = modal;
+        opened.caption = modal->windowTitle().toStdString();
+        QTest::keyClick(modal->windowHandle(), Qt::Key_Escape);
+        opened.closedByEscape = form.ModalResult() == mrCancel;
+        // The name dialog stays open on Escape: its close box closes it.
+        if (!opened.closedByEscape) modal->close();
+    });
+    press();
+    return opened;
+}
+
+struct ShortCut {
+    const char* label;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    TForm* (*window)();
+    const char* caption;
+    bool escapeCloses;
+};
+
+void PrintTo(const ShortCut& s, std::ostream* os) {
+    *os << s.label;
+}
+
+class ShortCutTest : public MenuKeysTest, public testing::WithParamInterface<ShortCut> {};
+
+TEST_P(ShortCutTest, OpensItsWindowWhichEscapeClosesUnlessItAsksForAName) {
+    const ShortCut& s = GetParam();
+    const Opened opened =
+        AnswerWithEscape(*s.window(), [&] { PressKey(*Tkubik, s.key, s.modifiers); });
+    EXPECT_EQ(opened.window, s.window()->Window());
+    EXPECT_EQ(opened.caption, s.caption);
+    EXPECT_EQ(opened.closedByEscape, s.escapeCloses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ShortCutTest,
+    testing::Values(ShortCut{"F1", Qt::Key_F1, Qt::NoModifier, []() -> TForm* { return FHelp; },
+                             "Help", true},
+                    ShortCut{"CtrlH", Qt::Key_H, Qt::ControlModifier,
+                             []() -> TForm* { return FRek; }, "Лучший результат! :))", true},
+                    ShortCut{"CtrlN", Qt::Key_N, Qt::ControlModifier,
+                             []() -> TForm* { return FNew; }, "Регистрация нового игрока", false},
+                    ShortCut{"CtrlO", Qt::Key_O, Qt::ControlModifier,
+                             []() -> TForm* { return FNew; }, "Вход в игру", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Ctrl+Q is the shortcut of the item «Выход» itself, so it runs the item's own handler.
+TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
+    EXPECT_EQ(Tkubik->MExit->ShortCut(), "Ctrl+Q");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1), "");
+}
+
+// Alt and a letter of the bar open its menu; a letter of the open menu chooses its item.
+TEST_F(MenuKeysTest, AltAndTheLettersReachTheBestResult) {
+    const Opened opened = AnswerWithEscape(*FRek, [] {
+        QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), Qt::Key(U'Н'), "н",
+                            Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "no menu opened";
+        QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), Qt::Key(U'Л'), "л",
+                            Qt::NoModifier);
+    });
+    EXPECT_EQ(opened.window, FRek->Window());
+}
+
+std::vector<std::string> Mnemonics(const QList<QAction*>& actions) {
+    std::vector<std::string> letters;
+    for (const QAction* action : actions)
+        if (!action->isSeparator())
+            letters.push_back(QKeySequence::mnemonic(action->text()).toString().toStdString());
+    return letters;
+}
+
+// Every caption on the bar and in each menu has a letter, and no two share one.
+TEST_F(MenuKeysTest, EveryMenuMarksADifferentLetterInEachCaption) {
+    const auto* bar = Tkubik->Window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    for (const QList<QAction*>& menu : {bar->actions(), Tkubik->N1->Action()->menu()->actions(),
+                                        Tkubik->N2->Action()->menu()->actions()}) {
+        const std::vector<std::string> letters = Mnemonics(menu);
+        for (const std::string& letter : letters)
+            EXPECT_FALSE(letter.empty());
+        EXPECT_EQ(std::set(letters.begin(), letters.end()).size(), letters.size())
+            << testing::PrintToString(letters);
+    }
+}
+
+} // namespace
