@@ -21,6 +21,7 @@ public:
 
     TFocusRules focus{this};
     bool closesOnEscape = false;
+    TMainMenu* menu = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -38,6 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (closesOnEscape && event->key() == Qt::Key_Escape && !event->modifiers())
             return form_.CloseBoxClicked();
+        if (menu && event->modifiers() == Qt::AltModifier && menu->ChooseByMnemonic(event->text()))
+            return;
         QWidget::keyPressEvent(event);
     }
 
@@ -108,6 +111,7 @@ void TForm::SetClosesOnEscape(bool closes) {
 TMainMenu* TForm::CreateMainMenu() {
     auto* bar = new QMenuBar(Window());
     menu_ = std::make_unique<TMainMenu>(bar);
+    WindowOf(*this).menu = menu_.get();
     Relayout();
     return menu_.get();
 }

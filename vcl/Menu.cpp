@@ -62,3 +62,18 @@ TMenuItem* TMainMenu::AddCommand(const std::string& caption, std::function<void(
     QAction* action = bar_->addAction(QString::fromStdString(caption));
     return Keep(items_, Command(action, std::move(onClick)), nullptr);
 }
+
+bool TMainMenu::ChooseByMnemonic(const QString& letter) {
+    if (letter.size() != 1) return false;
+    const QKeySequence wanted(
+        QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper()[0].unicode())));
+    for (QAction* action : bar_->actions()) {
+        if (QKeySequence::mnemonic(action->text()) != wanted) continue;
+        if (action->menu())
+            bar_->setActiveAction(action);
+        else
+            action->trigger();
+        return true;
+    }
+    return false;
+}

@@ -8,6 +8,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QString;
 
 // An item of a menu: a submenu, a command or a separator. A caption marks its mnemonic
 // letter with '&' ("&&" stands for the sign itself): Alt and that letter open a menu on the
@@ -45,6 +46,10 @@ public:
     TMenuItem* AddSubmenu(const std::string& caption);
     // A command right on the bar, which acts when clicked.
     TMenuItem* AddCommand(const std::string& caption, std::function<void()> onClick);
+    // Opens the menu, or chooses the command, whose caption marks letter; tells whether
+    // there was one. Qt itself matches Alt and a Cyrillic letter only while no Latin layout
+    // is installed, so the window hands such keys on to here.
+    bool ChooseByMnemonic(const QString& letter);
 
 private:
     QMenuBar* bar_;

@@ -23,6 +23,15 @@ playing() {
     echo "Grokhty v2.0  -  играет   $1"
 }
 
+# layout latin|russian: switches the keyboard to that layout, so that xdotool finds every key
+# it presses in it and need not remap a key, which a busy game could read before the new map.
+current_layout=latin
+layout() {
+    [[ $current_layout == "$1" ]] && return
+    xdotool key ISO_Next_Group
+    current_layout=$1
+}
+
 focused() {
     [[ $(xdotool getwindowfocus) == "$1" ]] || { game_ended && fail "the game has ended"; }
 }
@@ -31,6 +40,7 @@ focused() {
 keys_to() {
     local id=$1
     shift
+    [[ $* == *ctrl+* ]] && layout latin || layout russian
     wait_for 10 "window $id to take the keys" focused "$id"
     xdotool key --delay 50 "$@"
 }
@@ -41,6 +51,7 @@ enter_name() {
     local dialog
     dialog=$(wait_window "$1")
     wait_for 10 "the dialog to take the keys" focused "$dialog"
+    layout russian
     xdotool type --delay 20 "$2"
     keys_to "$dialog" Return Escape Tab space
     wait_window "$(playing "$2")" >/dev/null
@@ -83,7 +94,8 @@ window_gone() {
 }
 
 start_x
-setxkbmap -layout ru
+# A Latin and a Russian layout, as Russian players have, with Scroll Lock between them.
+setxkbmap -layout us,ru -option grp:sclk_toggle
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 petya_bytes 77 >"$play/Петя.dat"

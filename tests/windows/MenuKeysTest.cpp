@@ -91,10 +91,14 @@ TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
     EXPECT_EXIT(PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1), "");
 }
 
+// The key code of Alt and «Н» as Qt reports it: the letter's own on a Cyrillic layout alone,
+// the Latin key at the same place when a Latin layout is installed too.
+class MnemonicTest : public MenuKeysTest, public testing::WithParamInterface<Qt::Key> {};
+
 // Alt and a letter of the bar open its menu; a letter of the open menu chooses its item.
-TEST_F(MenuKeysTest, AltAndTheLettersReachTheBestResult) {
+TEST_P(MnemonicTest, AltAndTheLettersReachTheBestResult) {
     const Opened opened = AnswerWithEscape(*FRek, [] {
-        QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), Qt::Key(U'Н'), "н",
+        QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), GetParam(), "н",
                             Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr) << "no menu opened";
@@ -103,6 +107,11 @@ TEST_F(MenuKeysTest, AltAndTheLettersReachTheBestResult) {
     });
     EXPECT_EQ(opened.window, FRek->Window());
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyCodes, MnemonicTest, testing::Values(Qt::Key(U'Н'), Qt::Key_Y),
+                         [](const auto& info) {
+                             return info.param == Qt::Key_Y ? "LatinKey" : "CyrillicKey";
+                         });
 
 std::vector<std::string> Mnemonics(const QList<QAction*>& actions) {
     std::vector<std::string> letters;
