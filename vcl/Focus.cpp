@@ -5,6 +5,8 @@
 
 void GiveFocus(QWidget* widget, bool forward) {
     widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // The focus is put there for the keys, so the style shows where it is, as after a Tab.
+    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
