@@ -1,7 +1,9 @@
 #include "Focus.h"
 
+#include "Application.h"
+
+#include <QApplication>
 #include <QLineEdit>
-#include <QWidget>
 
 void GiveFocus(QWidget* widget, bool forward) {
     widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -18,7 +20,7 @@ void TFocusRules::Open() {
 void TFocusRules::MoveOn(bool forward) {
     QWidget* from = window_->focusWidget();
     // Only a control that still works can have been left by a Tab; anything else hands the
-    // focus on by itself, and never to the next button along, which could be «Выход».
+    // focus on by itself, and never to whatever button comes next, which might end the game.
     const bool byPlayer = from && from->isEnabled() && from->isVisibleTo(window_);
     QWidget* target = byPlayer ? NextInTabOrder(from, forward) : ChosenTarget();
     GiveFocus(target ? target : restingPlace_, forward);
@@ -40,4 +42,15 @@ QWidget* TFocusRules::NextInTabOrder(QWidget* from, bool forward) const {
 bool TFocusRules::CanTake(QWidget* widget) const {
     return widget != window_ && widget->window() == window_ && widget->isEnabled() &&
            widget->isVisibleTo(window_) && (widget->focusPolicy() & Qt::TabFocus);
+}
+
+// A window that has just handed the keys back may not be active yet; the main window is
+// where they would go next anyway.
+TKeysComeBack::TKeysComeBack() : owner_(QApplication::activeWindow()) {
+    if (!owner_ && Application && Application->MainForm())
+        owner_ = Application->MainForm()->Window();
+}
+
+TKeysComeBack::~TKeysComeBack() {
+    if (owner_ && owner_->isVisible()) owner_->activateWindow();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 // Where a window's keyboard focus goes when the player does not put it somewhere himself:
 // when the window opens or comes up with no focus, and when the focused control is disabled
@@ -35,3 +36,16 @@ private:
 // Gives widget the focus, now or when its window next becomes active; an edit's text is
 // selected, so that typing replaces it.
 void GiveFocus(QWidget* widget, bool forward = true);
+
+// Held while a modal window is open: the window that had the keys before, else the main
+// window, gets them back when it closes, even with no window manager to see to it.
+class TKeysComeBack {
+public:
+    TKeysComeBack();
+    ~TKeysComeBack();
+    TKeysComeBack(const TKeysComeBack&) = delete;
+    TKeysComeBack& operator=(const TKeysComeBack&) = delete;
+
+private:
+    QPointer<QWidget> owner_;
+};

@@ -2,7 +2,6 @@
 
 #include "Focus.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
@@ -132,15 +131,13 @@ void TForm::Show() {
 int TForm::ShowModal() {
     modalResult_ = mrNone;
     Window()->setWindowModality(Qt::ApplicationModal);
-    // The keys go back to the window they came from, even with no window manager to see to it.
-    QPointer<QWidget> owner = QApplication::activeWindow();
+    const TKeysComeBack keys;
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     Window()->hide();
-    if (owner && owner->isVisible()) owner->activateWindow();
     return modalResult_;
 }
 

@@ -2,9 +2,9 @@
 # The whole game from the keyboard alone. At start no button holds the focus, so Space and
 # Enter do nothing. Ctrl+N registers a name typed straight into the dialog and confirmed with
 # Tab and Space on "OK!"; from there Space stakes, Tab reaches "Бросок" and Space throws, and
-# after the throw Space stakes again. Ctrl+O enters another player the same way; F1 opens the
-# help and Escape closes it; Alt and the menus' letters reach the best result; Ctrl+Q ends
-# the game with status 1.
+# after the throw Space stakes again. Ctrl+O with an unknown name brings a message that Space
+# answers; then it enters another player the same way. F1 opens the help and Escape closes it;
+# Ctrl+H, and Alt with the menus' letters, open the best result; Ctrl+Q ends with status 1.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -40,20 +40,29 @@ focused() {
 keys_to() {
     local id=$1
     shift
-    [[ $* == *ctrl+* ]] && layout latin || layout russian
+    if [[ $* == *ctrl+* ]]; then
+        layout latin
+    else
+        layout russian
+    fi
     wait_for 10 "window $id to take the keys" focused "$id"
     xdotool key --delay 50 "$@"
 }
 
-# enter_name TITLE NAME: types NAME into the dialog titled TITLE, where the focus is from
+# type_name TITLE NAME: types NAME into the dialog titled TITLE, where the focus is from
 # the start; Enter and Escape in the field do nothing; Tab and Space press "OK!".
-enter_name() {
+type_name() {
     local dialog
     dialog=$(wait_window "$1")
     wait_for 10 "the dialog to take the keys" focused "$dialog"
     layout russian
     xdotool type --delay 20 "$2"
     keys_to "$dialog" Return Escape Tab space
+}
+
+# enter_name TITLE NAME: so, and the player of that name enters.
+enter_name() {
+    type_name "$@"
     wait_window "$(playing "$2")" >/dev/null
 }
 
@@ -113,6 +122,10 @@ pocket=$(saved_pocket "$play/Вася.dat" vasya_bytes 10 30 40)
 throw_by_keys "$play/Вася.dat"
 saved_pocket "$play/Вася.dat" vasya_bytes $((pocket - 10)) $((pocket + 10)) $((pocket + 20)) >/dev/null
 
+# A name nobody plays under: Space answers the message, and the keys come back to the game.
+keys_to "$window" ctrl+o
+type_name 'Вход в игру' Никто
+keys_to "$(wait_window Грохты)" space
 keys_to "$window" ctrl+o
 enter_name 'Вход в игру' Петя
 throw_by_keys "$play/Петя.dat"
