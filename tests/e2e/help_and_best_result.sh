@@ -42,10 +42,6 @@ close_window() {
     wait_for 10 "window $1 to close" window_gone "$1"
 }
 
-window_gone() {
-    ! xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$1"
-}
-
 help_shown() {
     visible_window '^Help$' >/dev/null
 }

@@ -98,10 +98,6 @@ close_by_escape() {
     wait_for 10 "the main window to take the keys" focused "$window"
 }
 
-window_gone() {
-    ! xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$1"
-}
-
 start_x
 # A Latin and a Russian layout, as Russian players have, with Scroll Lock between them.
 setxkbmap -layout us,ru -option grp:sclk_toggle

@@ -112,6 +112,11 @@ popup() {
         grep .
 }
 
+# window_gone ID: the game shows no window of that id.
+window_gone() {
+    ! xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | grep -qx "$1"
+}
+
 # wait_window TITLE: waits for the game's mapped window titled exactly TITLE and prints its id.
 wait_window() {
     wait_for 20 "a window titled '$1'" game_window "^$1\$" >/dev/null
