@@ -70,7 +70,6 @@ class MainWindowFocusTest : public FocusTest, public testing::WithParamInterface
 
 // Tab from «Ставка + 10» passes «Всё» and «Новая» to «Бросок».
 TEST_P(MainWindowFocusTest, GoesWhereThePlayerPutItOrToTheNextStake) {
-    using enum Step;
     for (Step step : GetParam().steps) {
         Do(step);
         if (HasFatalFailure()) return;
