@@ -1,9 +1,11 @@
 #include "AtomicFile.h"
 
+#include "TemporaryFile.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,12 +20,22 @@ mode_t PlainFileMode() {
     return 0666 & ~mask;
 }
 
+// The mode the new file gets: that of the file it replaces, so a save changes no
+// permission; a plain one where there was no file or no regular one. Nothing for a file
+// this user may not write: writing it in place would fail, so replacing it must too.
+std::optional<mode_t> ModeFor(const std::string& path) {
+    struct stat old {};
+    if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return PlainFileMode();
+    if (access(path.c_str(), W_OK) != 0) return std::nullopt;
+    return old.st_mode & 0777;
+}
+
 // Gives the temporary file the bytes and closes it; true only if every step worked,
 // so that nothing half-written is ever renamed over a save.
-bool WriteAndClose(int fd, std::string_view bytes) {
-    std::FILE* file = fchmod(fd, PlainFileMode()) == 0 ? fdopen(fd, "wb") : nullptr;
+bool WriteAndClose(int fd, std::string_view bytes, mode_t mode) {
+    std::FILE* file = fd >= 0 && fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
     if (!file) {
-        close(fd);
+        if (fd >= 0) close(fd);
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
@@ -45,17 +57,12 @@ void SyncDirectory(const fs::path& dir) {
 
 bool ReplaceFile(const std::string& path, std::string_view bytes) {
     const fs::path target(path);
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // Hidden, and unique to this save, beside the target.
-    std::string hidden = ".";
-    hidden.append(target.filename().string()).append(".XXXXXX");
-    std::string temp = (dir / hidden).string();
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    if (!WriteAndClose(fd, bytes) || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
+    const std::optional<mode_t> mode = ModeFor(path);
+    if (!mode) return false;
+    TemporaryFile temp(target);
+    if (!temp.Made() || !WriteAndClose(temp.OpenForWriting(), bytes, *mode) ||
+        !temp.RenameOver(target))
         return false;
-    }
-    SyncDirectory(dir);
+    SyncDirectory(target.has_parent_path() ? target.parent_path() : fs::path("."));
     return true;
 }

@@ -4,6 +4,8 @@
 #include "Constants.h"
 #include "Cp1251.h"
 #include "PlayerName.h"
+#include "RegularFile.h"
+#include "TemporaryFile.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -70,7 +72,7 @@ struct StoredRecord {
 };
 
 LoadResult ReadRecordFile(StoredRecord& record) {
-    std::FILE* file = std::fopen(kRecordFile, "rb");
+    std::FILE* file = OpenRegularFile(kRecordFile);
     if (!file) return LoadResult::CannotOpen;
     const bool whole = ReadLe32(file, record.money) && ReadName(file, record.name);
     std::fclose(file);
@@ -78,10 +80,12 @@ LoadResult ReadRecordFile(StoredRecord& record) {
 }
 
 // Holds every other game in this play directory off the best result while one reads and
-// replaces it. The lock is on the directory, because the save renames a new file over
-// the old one: a lock on the old file would not stop a game that opens the new one, and
-// a lock file would be one more file in the player's directory. A directory that cannot
-// be opened gives no lock; the save then fails or works as it would without one.
+// replaces it. Nothing done under it can wait for long: the file is read only if it is a
+// regular one, and no message is shown until the lock is let go. The lock is on the directory,
+// because the save renames a new file over the old one: a lock on the old file would not stop a
+// game that opens the new one, and a lock file would be one more file in the player's directory. A
+// directory that cannot be opened gives no lock; the save then fails or works as it would without
+// one.
 class PlayDirLock {
 public:
     PlayDirLock() : fd_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
@@ -138,6 +142,15 @@ LoadResult LoadRecord() {
     game.recordMoney = stored.money;
     game.recordName = std::move(stored.name);
     return LoadResult::Ok;
+}
+
+void RemoveLeftoverSaves() {
+    RemoveLeftoverTemporaries([](const std::string& target) {
+        const std::string suffix = kPlayerFileSuffix;
+        const bool playerFile = target.size() > suffix.size() && target.ends_with(suffix) &&
+                                IsSafePlayerName(target.substr(0, target.size() - suffix.size()));
+        return target == kRecordFile || playerFile;
+    });
 }
 
 LoadResult LoadPlayer(std::FILE* stream) {

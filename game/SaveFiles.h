@@ -27,6 +27,9 @@ bool SaveRecord();
 // Read the best-result file into game.recordMoney and game.recordName; on any other
 // result than Ok the state is untouched.
 LoadResult LoadRecord();
+// Removes what saves killed midway left in the play directory; saves that other games
+// are still writing go on.
+void RemoveLeftoverSaves();
 // Read an opened player file into game.playerName and game.pocket, and close it;
 // a damaged file changes nothing.
 LoadResult LoadPlayer(std::FILE* stream);

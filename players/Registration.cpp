@@ -3,15 +3,16 @@
 #include "AtomicFile.h"
 #include "Constants.h"
 #include "Drawing.h"
+#include "FileMessages.h"
 #include "GameState.h"
 #include "Messages.h"
 #include "Play.h"
 #include "PlayerName.h"
+#include "RegularFile.h"
 #include "SaveFiles.h"
 #include "UNew.h"
 
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
@@ -29,11 +30,9 @@ bool Refuse(const std::string& message) {
 }
 
 // The player's file for reading, or nothing: a name that could lead elsewhere finds no
-// player, and neither does a directory, which Linux would open for reading too.
+// player, and neither does anything but a regular file, such as a directory or a pipe.
 std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
-    std::error_code error;
-    if (!IsSafePlayerName(name) || std::filesystem::is_directory(path, error)) return nullptr;
-    return std::fopen(path.c_str(), "rb");
+    return IsSafePlayerName(name) ? OpenRegularFile(path) : nullptr;
 }
 
 void ShowPlayer(TForm& mainWindow, const std::string& typedName) {
@@ -63,8 +62,10 @@ bool LogIn(TForm& mainWindow, const Board& board) {
     if (!name) return false;
     const std::string candidate = PlayerFileName(*name);
     std::FILE* file = OpenPlayerFile(*name, candidate);
-    if (!file) return Refuse(PlayerNotFound(*name));
-    if (LoadPlayer(file) != LoadResult::Ok) return Refuse(kDamagedPlayerFile);
+    if (!file)
+        return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
+                                              : PlayerNotFound(*name));
+    if (LoadPlayer(file) != LoadResult::Ok) return Refuse(DamagedPlayerMessage(*name, candidate));
     game.playerFile = candidate;
     ShowPlayer(mainWindow, *name);
     FNew->EName->SetText("");

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "EndRequests.h"
 #include "Fonts.h"
 
 TApplication* Application = nullptr;
@@ -38,6 +39,8 @@ void TApplication::Adopt(TForm* form) {
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
+    // The desktop asking the game to end closes the main window, as its close box does.
+    const TEndRequests ends([this] { mainForm_->Window()->close(); });
     QApplication::exec();
 }
 

@@ -2,8 +2,8 @@
 
 #include "Constants.h"
 #include "Drawing.h"
+#include "FileMessages.h"
 #include "GameState.h"
-#include "Messages.h"
 #include "Pictures.h"
 #include "Play.h"
 #include "Random.h"
@@ -22,10 +22,10 @@ void LoadRecordOrExit() {
     case LoadResult::Ok:
         return;
     case LoadResult::CannotOpen:
-        ShowMessage(kCannotOpenRecordFile);
+        ShowMessage(CannotOpenRecordMessage());
         break;
     case LoadResult::Damaged:
-        ShowMessage(kDamagedRecordFile);
+        ShowMessage(DamagedRecordMessage());
         break;
     }
     std::exit(1);
@@ -42,6 +42,8 @@ void TTkubik::FormCreate() {
     game.rolling = false;
     game.rollTicks = 0;
     LoadRecordOrExit();
+    // Only now is this surely a play directory, where such files can be the game's.
+    RemoveLeftoverSaves();
 }
 
 void TTkubik::ExitClick() {

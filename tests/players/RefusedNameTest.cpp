@@ -17,6 +17,9 @@ struct Refusal {
     Entry entry;
     std::map<std::string, std::string> files; // what lies in the play directory beforehand
     std::string message;
+    // When a file is to blame, what the message says beyond its fixed line: who and where,
+    // with "{dir}" for the play directory. Without these, the fixed line is all it says.
+    std::vector<std::string> mentions = {};
 };
 
 class RefusedNameTest : public PlayersTest, public testing::WithParamInterface<Refusal> {};
@@ -45,7 +48,16 @@ TEST_P(RefusedNameTest, ShowsItsMessageAndChangesNothingButTheField) {
         PressOk();
     });
 
-    EXPECT_EQ(visit.messages, std::vector<std::string>{row.message});
+    ASSERT_EQ(visit.messages.size(), 1u);
+    const std::string& message = visit.messages.front();
+    if (row.mentions.empty())
+        EXPECT_EQ(message, row.message);
+    else
+        EXPECT_TRUE(message.starts_with(row.message + "\n\n")) << message;
+    for (std::string mention : row.mentions) {
+        mention.replace(mention.find("{dir}"), 5, std::filesystem::current_path().string());
+        EXPECT_NE(message.find(mention), std::string::npos) << message;
+    }
     EXPECT_EQ(FNew->EName->Text(), "");
     ExpectUnchanged(before);
 }
@@ -61,7 +73,13 @@ std::string NotFound(const std::string& name) {
 }
 
 Refusal Damaged(const char* label, const std::string& bytes) {
-    return {label, Menu::Enter, "Вася", Entry::Typed, {{"Вася.dat", bytes}}, kDamaged};
+    return {label,
+            Menu::Enter,
+            "Вася",
+            Entry::Typed,
+            {{"Вася.dat", bytes}},
+            kDamaged,
+            {"Игрок: Вася\nФайл: {dir}/Вася.dat\n"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Вася",
                 Entry::Typed,
                 {{"Вася.dat/inside", kGood}},
-                NotFound("Вася")},
+                NotFound("Вася"),
+                {"Файл: {dir}/Вася.dat\n"}},
         Damaged("EmptyFile", ""), Damaged("EndsInLength", Bytes({5, 0})),
         Damaged("EndsInName", Bytes({5, 0, 0, 0, 0xC2, 0xE0})),
         Damaged("EndsInPocket", Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 55, 0, 0})),

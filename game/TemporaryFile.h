@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The hidden file a save writes before it renames it over its target: the target's name
+// with a dot before it and a unique tail after it (".rekord.rek.a1B2c3"). The save holds a
+// lock on it from the moment it exists until it is renamed or removed, so that a game
+// starting meanwhile can tell a save still being written from one a killed game left.
+class TemporaryFile {
+public:
+    // Makes the file beside target; Made() is false when none could be made.
+    explicit TemporaryFile(const std::filesystem::path& target);
+    // Removes the file unless it was renamed, then lets the lock go.
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool Made() const { return fd_ >= 0; }
+    // A descriptor of its own for the writer to close; the lock stays until this object goes.
+    int OpenForWriting() const;
+    bool RenameOver(const std::filesystem::path& target);
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool renamed_ = false;
+};
+
+// The target a temporary file's name belongs to, or nothing for any other name.
+std::optional<std::string> TargetOfTemporary(const std::string& fileName);
+
+// Removes from the current directory the temporary files that killed saves left beside a
+// target isSaveFile accepts. One that another running game is still writing is locked, and
+// stays.
+void RemoveLeftoverTemporaries(const std::function<bool(const std::string&)>& isSaveFile);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QSocketNotifier;
+
+// While it lives, SIGTERM (the desktop logging out) and SIGINT (Ctrl+C in a terminal) no
+// longer kill the process at once: each becomes a call of onEnd from the event loop, after
+// the handler that runs at that moment, and any save it makes, has finished.
+class TEndRequests {
+public:
+    explicit TEndRequests(std::function<void()> onEnd);
+    ~TEndRequests();
+    TEndRequests(const TEndRequests&) = delete;
+    TEndRequests& operator=(const TEndRequests&) = delete;
+
+private:
+    int readEnd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+};
