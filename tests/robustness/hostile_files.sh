@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# Things other than the game's own files where "rekord.rek" or "vasya.dat" should be: a
+# named pipe, a directory, links into and out of the play directory, a file the player may
+# only read, one the player may not read, and a pipe put in mid-game. For each: the message
+# or the game going on, the exit status, how long the game took to answer, and every file
+# in and outside the play directory with its bytes and mode. The game plays as an
+# unprivileged user where one can be had, since root may read and write any file.
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=play.sh
+source "$(dirname "$0")/play.sh"
+
+# state DIR: every entry below DIR with its kind, mode and link, then every file's bytes.
+state() {
+    (cd "$1" && find . -printf '%y %m %p %l\n' | LC_ALL=C sort &&
+        find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
+}
+
+# modes PLAY: the modes of both save files, or of the files their links lead to.
+modes() { stat -L -c '%n %a' "$1/rekord.rek" "$1/vasya.dat"; }
+
+# entry NAME: the lines of a state read from stdin that tell of the file NAME itself.
+entry() { grep -E "^[^ ]+ +[^ ]+ \./$1( |\$)|^[0-9a-f]+  \./$1\$"; }
+
+player_bytes() { printf '\6\0\0\0vasya\0\x14\0\0\0'; }
+
+as_player=()
+if [[ $(id -u) != 0 ]]; then
+    permissions=yes
+elif id nobody >/dev/null 2>&1 && command -v setpriv >/dev/null; then
+    as_player=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups --)
+    permissions=yes
+else
+    echo "no unprivileged user here: the rows of files the player may not write or read are skipped"
+    permissions=no
+fi
+
+start_x
+chmod 0711 "$e2e_tmp"
+outside=$e2e_tmp/outside
+mkdir -m 0755 "$outside"
+player_bytes >"$outside/vasya.dat"
+empty_record >"$outside/rekord.rek"
+chmod 0640 "$outside"/*
+# The player's own files elsewhere: a save could write them, and must not.
+[[ -z ${as_player[*]} ]] || chown nobody "$outside"/*
+outside_before=$(state "$outside")
+
+# What each row puts in place of FILE (rekord.rek or vasya.dat) in the play directory.
+put_fifo() { rm "$1" && mkfifo -m 0644 "$1"; }
+put_directory() { rm "$1" && mkdir -m 0755 "$1"; }
+put_link_inside() { mv "$1" "kept.$1" && ln -s "kept.$1" "$1"; }
+put_link_outside() { rm "$1" && ln -s "$outside/$1" "$1"; }
+put_read_only() { chmod 0444 "$1"; }
+put_unreadable() { chmod 0000 "$1"; }
+
+# row FILE KIND OUTCOME: a fresh play directory with both files whole, FILE replaced as
+# KIND says, then the game started and played as far as OUTCOME allows.
+#   refused-at-start: one message box, exit status 1
+#   refused-at-login: logging in shows a message box and the game plays on
+#   played: logging in and a throw work, and the throw saves through no link
+#   save-refused: the throw's save of FILE shows its message box
+row() {
+    local file=$1 kind=$2 outcome=$3 play runtime before modes_before started
+    play=$(new_play_dir)
+    (cd "$play" && player_bytes >vasya.dat && empty_record >rekord.rek && chmod 0640 ./* &&
+        "put_$kind" "$file")
+    runtime=$(mktemp -d "$e2e_tmp/run.XXXX")
+    [[ -z ${as_player[*]} ]] || chown -hR nobody "$play" "$runtime"
+    before=$(state "$play")
+    modes_before=$(modes "$play")
+    started=$EPOCHREALTIME
+    run_in "$play" env XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" "$GROKHTY"
+    if [[ $outcome == refused-at-start ]]; then
+        confirm_box
+        expect_exit 1
+        [[ $(state "$play") == "$before" ]] || fail "$kind as $file: the files changed"
+    else
+        window=$(wait_window 'Grokhty v2.0')
+        if [[ $outcome == refused-at-login ]]; then
+            name_dialog "$window" 1 vasya
+            confirm_box
+        else
+            log_in "$window" vasya
+            throw_and_check "$play" "$file" "$kind" "$outcome" "$before"
+        fi
+        [[ $(xdotool getwindowname "$window") == Grokhty* ]] || fail "the game is gone"
+        click "$window" "${at_exit[@]}"
+        expect_exit 1
+        [[ $outcome != refused-at-login || $(state "$play") == "$before" ]] ||
+            fail "$kind as $file: the files changed"
+    fi
+    [[ $(state "$outside") == "$outside_before" ]] || fail "$kind as $file: a file outside changed"
+    printf '%-10s as %-10s %-16s answered in %.1f s\n' "$kind" "$file" "$outcome" \
+        "$(bc <<<"$EPOCHREALTIME - $started")"
+}
+
+# throw_and_check PLAY FILE KIND OUTCOME BEFORE
+throw_and_check() {
+    local play=$1 file=$2 kind=$3 outcome=$4 before=$5
+    stake_and_throw "$window"
+    if [[ $outcome == save-refused ]]; then
+        confirm_box
+        wait_for 10 "the other file to be saved" saved "$play" "$([[ $file == vasya.dat ]] && echo rekord.rek || echo vasya.dat)"
+        [[ $(state "$play" | entry "$file") == $(entry "$file" <<<"$before") ]] ||
+            fail "$kind as $file: the file the player may not write changed"
+    else
+        wait_for 10 "the throw to be saved" saved "$play" vasya.dat
+        wait_for 10 "the best result to be saved" saved "$play" rekord.rek
+        [[ ! -L $play/$file ]] || fail "$kind as $file: the link was written through"
+        if [[ -e $play/kept.$file ]]; then
+            [[ $(state "$play" | entry "kept.$file") == $(entry "kept.$file" <<<"$before") ]] ||
+                fail "$kind as $file: the linked file changed"
+        fi
+    fi
+    # A replaced file keeps its mode, a link the mode of the file it led to.
+    [[ $(modes "$play") == "$modes_before" ]] || fail "$kind as $file: a mode changed"
+}
+
+# saved PLAY FILE: FILE holds what a settled throw writes: a pocket other than 20, or a
+# best result with a holder.
+saved() {
+    case $2 in
+    vasya.dat) [[ $("$SAVECHECK" player "$1/$2" 2>/dev/null) =~ ^player\ vasya\ (10|30|50)$ ]] ;;
+    rekord.rek) [[ $("$SAVECHECK" record "$1/$2" 2>/dev/null) =~ ^record\ (10|30|50)\ vasya$ ]] ;;
+    esac
+}
+
+for file in rekord.rek vasya.dat; do
+    at_start=$([[ $file == rekord.rek ]] && echo refused-at-start || echo refused-at-login)
+    row "$file" fifo "$at_start"
+    row "$file" directory "$at_start"
+    row "$file" link_inside played
+    row "$file" link_outside played
+    if [[ $permissions == yes ]]; then
+        row "$file" read_only save-refused
+        row "$file" unreadable "$at_start"
+    fi
+done
+
+# A pipe put in place of the best result while the game runs: the settlement neither waits
+# on it nor writes into it, and replaces it by a plain file as any save does.
+play=$(new_play_dir)
+(cd "$play" && player_bytes >vasya.dat && empty_record >rekord.rek)
+start_game "$play"
+window=$(wait_window 'Grokhty v2.0')
+log_in "$window" vasya
+rm "$play/rekord.rek" && mkfifo "$play/rekord.rek"
+stake_and_throw "$window"
+wait_for 10 "the throw to be saved" saved "$play" vasya.dat
+wait_for 10 "the best result to be saved" saved "$play" rekord.rek
+expect_no_box 1
+click "$window" "${at_exit[@]}"
+expect_exit 1
+echo "a pipe put in mid-game: replaced by the best result, the game played on"
