@@ -3,7 +3,8 @@
 # throws, at least 50 times. After every kill both save files must still be whole, with
 # the old values or new ones: a player file of the player with a pocket in tens, and a best
 # result that never went down. Saves are slowed down (fsync waits) so that many kills land
-# in the middle of one. Four games play at once, each on an X server of its own.
+# in the middle of one; each start removes what the kill before left of a save. Four games
+# play at once, each on an X server of its own.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=play.sh
@@ -27,7 +28,7 @@ check_files() {
 
 # lane N: one game after another in a play directory of its own, each killed at random.
 lane() {
-    local name=lane$1 play record=0 window during=0 halves=0 now i
+    local name=lane$1 play record=0 window during=0 i
     DISPLAY=:$(<"$e2e_tmp/display.$1")
     export DISPLAY
     play=$(new_play_dir)
@@ -35,16 +36,16 @@ lane() {
     for ((i = 0; i < kills_per_lane; i++)); do
         run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_SYNC_DELAY_MS=150 "$GROKHTY"
         window=$(wait_window 'Grokhty v2.0')
+        [[ -z $(find "$play" -name '.*.??????') ]] || fail "the start left a killed save's file"
         if ((i == 0)); then register "$window" "$name"; else log_in "$window" "$name"; fi
         stake_and_throw "$window"
         # The throw settles 1.5 s after it starts and its saves take some 0.3 s more.
         sleep "$(printf '1.%02d' $((RANDOM % 100)))"
         kill -KILL "$game_pid"
         wait "$game_pid" 2>/dev/null || true
-        # A kill between making the temporary file and renaming it leaves that file behind.
-        now=$(find "$play" -name '.*.??????' | wc -l)
-        ((now > halves)) && during=$((during + 1))
-        halves=$now
+        # A kill between making the temporary file and renaming it leaves that file behind,
+        # until the next start removes it.
+        [[ -n $(find "$play" -name '.*.??????') ]] && during=$((during + 1))
         record=$(check_files "$play" "$name" "$record")
     done
     echo "$during"
