@@ -48,21 +48,23 @@ std::string Message(const std::string& fixed, const std::string& file, const std
     return text;
 }
 
+// Short lines, each command at the start of one, so that the box never breaks a command.
 constexpr const char* kNotAFile = "На месте файла лежит папка или особый файл.";
 constexpr const char* kUnreadable =
-    "Игре не дано право читать этот файл. Разрешите чтение (chmod u+r) и попробуйте снова.";
+    "Игре не дано право читать этот файл.\nРазрешите чтение (chmod u+r) и попробуйте снова.";
 constexpr const char* kLauncherSeeds =
-    "Тогда grokhty-launch положит на его место начальный, и лучший результат начнётся с пустого.";
+    "\ngrokhty-launch положит на его место начальный,\nи лучший результат начнётся с пустого.";
 
 std::string RecordAdvice(Found found) {
     switch (found) {
     case Found::Missing:
-        return InPlayDirectory() ? "Файла нет. Запустите игру командой grokhty-launch: она положит "
-                                   "на место начальный файл."
-                                 : "Игра запущена не в своей папке. Запустите её командой "
-                                   "grokhty-launch.";
+        return InPlayDirectory()
+                   ? "Файла нет. Запустите игру командой\ngrokhty-launch: она положит "
+                     "на место начальный файл."
+                   : "Игра запущена не в своей папке.\nЗапустите её командой "
+                     "grokhty-launch.";
     case Found::NotAFile:
-        return kNotAFile + std::string(" Уберите это оттуда. ") + kLauncherSeeds;
+        return kNotAFile + std::string("\nУберите его оттуда:") + kLauncherSeeds;
     case Found::Unreadable:
         return kUnreadable;
     case Found::File:
@@ -79,12 +81,12 @@ std::string CannotOpenRecordMessage() {
 
 std::string DamagedRecordMessage() {
     return Message(kDamagedRecordFile, kRecordFile,
-                   "Игра его не меняет. Его можно удалить. " + std::string(kLauncherSeeds));
+                   "Игра его не меняет. Его можно удалить:" + std::string(kLauncherSeeds));
 }
 
 std::string DamagedPlayerMessage(const std::string& name, const std::string& file) {
     return Message(kDamagedPlayerFile, file,
-                   "Игра его не меняет. Его можно удалить или начать игру игрока " + name +
+                   "Игра его не меняет. Его можно удалить\nили начать игру игрока " + name +
                        " заново («Новый игрок»).",
                    name);
 }

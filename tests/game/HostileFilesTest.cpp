@@ -136,12 +136,9 @@ TEST_F(HostileFilesTest, StartRemovesWhatKilledSavesLeftAndNothingElse) {
         {"./.Вася.dat.zz9ZZ9", "half"},
     };
     const std::map<std::string, std::string> kept = {
-        {"./rekord.rek", kRecordBytes},
-        {"./.notes.txt.abcdef", "not a save"},
-        {"./.rekord.rek.abc", "no unique tail"},
-        {"./.rekord.rek.abc-de", "no unique tail"},
-        {"./rekord.rek.abcdef", "not hidden"},
-        {"./.a.dat.ABCDEF/inside", "a directory"},
+        {"./rekord.rek", kRecordBytes},          {"./.notes.txt.abcdef", "not a save"},
+        {"./.rekord.rek.abc", "no unique tail"}, {"./.rekord.rek.abc-de", "no unique tail"},
+        {"./rekord.rek.abcdef", "not hidden"},   {"./.a.dat.ABCDEF/inside", "a directory"},
     };
     for (const auto& files : {leftovers, kept})
         for (const auto& [path, bytes] : files) {
