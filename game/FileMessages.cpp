@@ -17,8 +17,11 @@ enum class Found { Missing, NotAFile, Unreadable, File };
 
 Found WhatLiesAt(const std::string& path) {
     struct stat found {};
-    if (stat(path.c_str(), &found) != 0)
-        return errno == EACCES ? Found::Unreadable : Found::Missing;
+    if (stat(path.c_str(), &found) != 0) {
+        if (errno == EACCES) return Found::Unreadable;
+        // A link that leads nowhere is there all the same, and the launcher leaves it be.
+        return lstat(path.c_str(), &found) == 0 ? Found::NotAFile : Found::Missing;
+    }
     if (!S_ISREG(found.st_mode)) return Found::NotAFile;
     return access(path.c_str(), R_OK) == 0 ? Found::File : Found::Unreadable;
 }

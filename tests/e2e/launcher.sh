@@ -45,6 +45,13 @@ players_record >"$play/rekord.rek"
 launch "$e2e_tmp/data"
 cmp "$play/rekord.rek" <(players_record)
 
+# A link there, even one that leads nowhere, is the player's too: the game is started and
+# tells the player about it, and nothing is written through it.
+rm "$play/rekord.rek"
+ln -s "$e2e_tmp/nowhere" "$play/rekord.rek"
+launch "$e2e_tmp/data"
+[[ -L $play/rekord.rek && ! -e $e2e_tmp/nowhere ]] || fail "the launcher wrote through a link"
+
 # Without XDG_DATA_HOME the play directory is under ~/.local/share.
 launch ""
 expect_started_in "$e2e_tmp/home/.local/share/grokhty"
