@@ -94,6 +94,19 @@ std::string DamagedPlayerMessage(const std::string& name, const std::string& fil
                    name);
 }
 
+std::string CannotSaveMessage(const std::string& fixed, const std::string& file) {
+    const fs::path path = fs::absolute(file);
+    struct stat found {};
+    if (stat(file.c_str(), &found) == 0 && S_ISREG(found.st_mode) &&
+        access(file.c_str(), W_OK) != 0)
+        return Message(fixed, file,
+                       "Игре не дано право менять этот файл.\nРазрешите запись (chmod u+w), и "
+                       "следующий бросок его сохранит.");
+    if (access(path.parent_path().c_str(), W_OK) != 0)
+        return Message(fixed, file, "Игре не дано право писать в эту папку.");
+    return fixed;
+}
+
 std::string PlayerNotFoundMessage(const std::string& name, const std::string& file) {
     switch (WhatLiesAt(file)) {
     case Found::NotAFile:

@@ -7,5 +7,8 @@
 std::string CannotOpenRecordMessage();
 std::string DamagedRecordMessage();
 std::string DamagedPlayerMessage(const std::string& name, const std::string& file);
+// A save that failed: the fixed line alone, unless the player may not write the file or
+// its directory; then where it is and what to do.
+std::string CannotSaveMessage(const std::string& fixed, const std::string& file);
 // Only the fixed line when there is no file; more when something else lies in its place.
 std::string PlayerNotFoundMessage(const std::string& name, const std::string& file);

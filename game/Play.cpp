@@ -1,8 +1,10 @@
 #include "Play.h"
 
 #include "Button.h"
+#include "Constants.h"
 #include "Dialogs.h"
 #include "Drawing.h"
+#include "FileMessages.h"
 #include "GameState.h"
 #include "Label.h"
 #include "Messages.h"
@@ -69,8 +71,9 @@ void RollTick(const Board& board) {
 void SettleRoll(const Board& board) {
     const Outcome outcome = Settle(game);
     DrawSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
-    if (TakeRecordIfBeaten(game) && !SaveRecord()) ShowMessage(kCannotCreateRecordFile);
-    if (!SavePlayer()) ShowMessage(kCannotCreatePlayerFile);
+    if (TakeRecordIfBeaten(game) && !SaveRecord())
+        ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile));
+    if (!SavePlayer()) ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile));
     board.Brosok->SetEnabled(false);
     ShowMoney(board);
 }

@@ -3,11 +3,16 @@
 
 #include <cstdlib>
 #include <functional>
+#include <grp.h>
+#include <iostream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+const std::string kSomeBytes = "bytes";
 
 // The launcher's play directory is found through XDG_DATA_HOME; each case points it at a
 // directory of its own, and the test puts it back.
@@ -63,7 +68,8 @@ TEST_F(FileMessagesTest, SayWhereTheFileIsAndWhatToDo) {
          "Не могу открыть файл с лучшим результатом!",
          {"Файл: " + here + "/rekord.rek", "папка"}},
         {"a link to nothing as the best result",
-         [] { fs::create_symlink("nowhere", "rekord.rek"); }, CannotOpenRecordMessage,
+         [] { fs::create_symlink("nowhere", "rekord.rek"); },
+         CannotOpenRecordMessage,
          "Не могу открыть файл с лучшим результатом!",
          {"Файл: " + here + "/rekord.rek", "особый файл"}},
         {"a damaged best result",
@@ -93,6 +99,37 @@ TEST_F(FileMessagesTest, SayWhereTheFileIsAndWhatToDo) {
         fs::remove_all("Вася.dat");
         fs::remove_all("data/grokhty");
     }
+}
+
+// Root may write any file, so the message is asked for as an unprivileged user, in a child
+// process that prints it.
+void PrintAsPlayer(const std::function<std::string()>& message) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        std::exit(2);
+    std::cerr << message();
+    std::exit(0);
+}
+
+TEST_F(FileMessagesTest, FailedSaveTellsWhatThePlayerMayNotWrite) {
+    fs::permissions(".", fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
+    WriteFile("p.dat", kSomeBytes);
+    fs::permissions("p.dat",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string here = fs::current_path().string();
+    EXPECT_EXIT(
+        PrintAsPlayer([] { return CannotSaveMessage("Файл не удается создать!", "p.dat"); }),
+        testing::ExitedWithCode(0),
+        "^Файл не удается создать!\n\nФайл: " + here +
+            "/p\\.dat\nИгре не дано право менять этот файл\\.\n.*chmod u\\+w");
+    EXPECT_EXIT(
+        PrintAsPlayer([] { return CannotSaveMessage("Файл не удается создать!", "q.dat"); }),
+        testing::ExitedWithCode(0),
+        "^Файл не удается создать!\n\nФайл: " + here +
+            "/q\\.dat\nИгре не дано право писать в эту папку\\.$");
+}
+
+TEST_F(FileMessagesTest, SaveFailedForAnotherReasonIsTheFixedLineAlone) {
+    EXPECT_EQ(CannotSaveMessage("Файл не удается создать!", "p.dat"), "Файл не удается создать!");
 }
 
 TEST_F(FileMessagesTest, MissingPlayerIsTheFixedLineAlone) {
