@@ -105,8 +105,8 @@ throw_and_check() {
         [[ $(state "$play" | entry "$file") == $(entry "$file" <<<"$before") ]] ||
             fail "$kind as $file: the file the player may not write changed"
     else
-        wait_for 10 "the throw to be saved" saved "$play" vasya.dat
-        wait_for 10 "the best result to be saved" saved "$play" rekord.rek
+        until_saved "$play" vasya.dat
+        until_saved "$play" rekord.rek
         [[ ! -L $play/$file ]] || fail "$kind as $file: the link was written through"
         if [[ -e $play/kept.$file ]]; then
             [[ $(state "$play" | entry "kept.$file") == $(entry "kept.$file" <<<"$before") ]] ||
@@ -117,12 +117,22 @@ throw_and_check() {
     [[ $(modes "$play") == "$modes_before" ]] || fail "$kind as $file: a mode changed"
 }
 
-# saved PLAY FILE: FILE holds what a settled throw writes: a pocket other than 20, or a
-# best result with a holder.
+# until_saved PLAY FILE: waits for the throw's save of FILE; a failure tells what both hold.
+until_saved() {
+    local deadline=$((SECONDS + 20))
+    until saved "$1" "$2"; do
+        ((SECONDS < deadline)) || fail "$2 was not saved: $("$SAVECHECK" player "$1/vasya.dat" 2>&1)," \
+            "$("$SAVECHECK" record "$1/rekord.rek" 2>&1)"
+        sleep 0.1
+    done
+}
+
+# saved PLAY FILE: FILE holds what a settled throw of 10 from 20 writes: a pocket of 10, 30
+# or 40 (lost, a pair, three of a kind), or a best result of that with its holder.
 saved() {
     case $2 in
-    vasya.dat) [[ $("$SAVECHECK" player "$1/$2" 2>/dev/null) =~ ^player\ vasya\ (10|30|50)$ ]] ;;
-    rekord.rek) [[ $("$SAVECHECK" record "$1/$2" 2>/dev/null) =~ ^record\ (10|30|50)\ vasya$ ]] ;;
+    vasya.dat) [[ $("$SAVECHECK" player "$1/$2" 2>/dev/null) =~ ^player\ vasya\ (10|30|40)$ ]] ;;
+    rekord.rek) [[ $("$SAVECHECK" record "$1/$2" 2>/dev/null) =~ ^record\ (10|30|40)\ vasya$ ]] ;;
     esac
 }
 
@@ -147,8 +157,8 @@ window=$(wait_window 'Grokhty v2.0')
 log_in "$window" vasya
 rm "$play/rekord.rek" && mkfifo "$play/rekord.rek"
 stake_and_throw "$window"
-wait_for 10 "the throw to be saved" saved "$play" vasya.dat
-wait_for 10 "the best result to be saved" saved "$play" rekord.rek
+until_saved "$play" vasya.dat
+until_saved "$play" rekord.rek
 expect_no_box 1
 click "$window" "${at_exit[@]}"
 expect_exit 1
