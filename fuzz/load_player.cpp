@@ -1,6 +1,7 @@
 // Any bytes as a player file, opened as the login opens it: the loader takes them or
 // refuses them, closes the file either way, and never keeps a name longer than 8.
 #include "FuzzPlayDir.h"
+#include "RegularFile.h"
 #include "SaveFiles.h"
 
 #include <cstdio>
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game = Sentinels();
     const GameState before = game;
     const int freeFd = LowestFreeFd();
-    const LoadResult result = LoadPlayer(std::fopen("Вася.dat", "rb"));
+    const LoadResult result = LoadPlayer(OpenRegularFile("Вася.dat"));
     Require(LowestFreeFd() == freeFd, "the player file was left open");
     Require(result != LoadResult::CannotOpen, "the written file was not found");
     if (result == LoadResult::Ok)
