@@ -91,8 +91,9 @@ row() {
             fail "$kind as $file: the files changed"
     fi
     [[ $(state "$outside") == "$outside_before" ]] || fail "$kind as $file: a file outside changed"
-    printf '%-10s as %-10s %-16s answered in %.1f s\n' "$kind" "$file" "$outcome" \
-        "$(bc <<<"$EPOCHREALTIME - $started")"
+    local took=$((${EPOCHREALTIME/./} - ${started/./}))
+    printf '%-12s as %-10s %-16s answered and ended in %d.%d s\n' "$kind" "$file" "$outcome" \
+        $((took / 1000000)) $((took / 100000 % 10))
 }
 
 # throw_and_check PLAY FILE KIND OUTCOME BEFORE
