@@ -80,12 +80,12 @@ LoadResult ReadRecordFile(StoredRecord& record) {
 }
 
 // Holds every other game in this play directory off the best result while one reads and
-// replaces it. Nothing done under it can wait for long: the file is read only if it is a
-// regular one, and no message is shown until the lock is let go. The lock is on the directory,
-// because the save renames a new file over the old one: a lock on the old file would not stop a
-// game that opens the new one, and a lock file would be one more file in the player's directory. A
-// directory that cannot be opened gives no lock; the save then fails or works as it would without
-// one.
+// replaces it. The lock is on the directory, because the save renames a new file over
+// the old one: a lock on the old file would not stop a game that opens the new one, and
+// a lock file would be one more file in the player's directory. A directory that cannot
+// be opened gives no lock; the save then fails or works as it would without one.
+// Nothing done under it may wait on anything but the disk: the file is read only if it
+// is a regular one, and no message is shown until the lock is let go.
 class PlayDirLock {
 public:
     PlayDirLock() : fd_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
