@@ -3,8 +3,8 @@
 # middle of one. A game starting while another writes a save leaves that save's temporary
 # file alone. SIGTERM during a save ends the game with status 0, as the close box does,
 # once the settlement's saves are done. SIGKILL during a save leaves its temporary file,
-# and the next start removes it. SIGINT ends an idle game with status 0. After each, both
-# files are whole.
+# and the next start removes it. After each, both files are whole. SIGTERM with a message
+# box open, and SIGINT with the name dialog open, end the game with status 0 too.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=play.sh
@@ -86,6 +86,17 @@ window=$(wait_window 'Grokhty v2.0')
 "$SAVECHECK" record "$play/rekord.rek" >/dev/null || fail "the best result is not whole"
 echo "SIGKILL during a save: its temporary file removed at the next start, both files whole"
 
+# With a window of the game's own in front, the request goes through it all the same.
+name_dialog "$window" 1 nobody
+wait_window 'Грохты' >/dev/null
+kill -TERM "$game_pid"
+expect_exit 0
+echo "SIGTERM with a message box open: status 0"
+
+start_game "$play"
+window=$(wait_window 'Grokhty v2.0')
+choose_in_game_menu "$window" 1
+wait_window 'Вход в игру' >/dev/null
 kill -INT "$game_pid"
 expect_exit 0
-echo "SIGINT: status 0"
+echo "SIGINT with the name dialog open: status 0"
