@@ -37,6 +37,10 @@ fi
 
 start_x
 chmod 0711 "$e2e_tmp"
+# A copy the unprivileged user can run wherever the build tree lies.
+game=$e2e_tmp/grokhty
+cp -L "$GROKHTY" "$game"
+chmod 0755 "$game"
 outside=$e2e_tmp/outside
 mkdir -m 0755 "$outside"
 player_bytes >"$outside/vasya.dat"
@@ -70,7 +74,7 @@ row() {
     before=$(state "$play")
     modes_before=$(modes "$play")
     started=$EPOCHREALTIME
-    run_in "$play" env XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" "$GROKHTY"
+    run_in "$play" env XDG_RUNTIME_DIR="$runtime" "${as_player[@]}" "$game"
     if [[ $outcome == refused-at-start ]]; then
         confirm_box
         expect_exit 1

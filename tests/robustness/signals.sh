@@ -31,9 +31,10 @@ whole() {
 # settled POCKET_BEFORE: the throw's saves are done.
 settled() { [[ $(pocket) != "$1" ]] && ! saving; }
 
-# slow_game: the game in $play with saves that take seconds, so a test can act midway.
+# slow_game: the game in $play with saves that take seconds, so a test can act midway: long
+# enough for another game to start meanwhile.
 slow_game() {
-    run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_SYNC_DELAY_MS=3000 "$GROKHTY"
+    run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_SYNC_DELAY_MS=5000 "$GROKHTY"
     window=$(wait_window 'Grokhty v2.0')
 }
 
@@ -63,7 +64,7 @@ click "$window" "${at_exit[@]}"
 expect_exit 1
 game_pid=$first_pid window=$first_window
 # Between its two saves a settlement has no temporary file for a moment.
-wait_for 20 "the first game's saves" settled "$before"
+wait_for 30 "the first game's saves" settled "$before"
 whole "$before"
 echo "a game started during another's save: that save went on and finished whole"
 
