@@ -31,9 +31,10 @@ for size in 16 22 24 32 48 64 128 256; do
     [[ $(png_size "$icon") == "$size $size" ]] || fail "$icon is $(png_size "$icon") px"
 done
 
-# has_symbols FILE: the ELF file still has its symbol table.
+# has_symbols FILE: the ELF file still has its symbol table. grep reads to the end, so that
+# readelf never dies of a closed pipe, which pipefail would count as a failure.
 has_symbols() {
-    readelf --sections --wide "$1" | grep -qE '\] \.symtab +SYMTAB'
+    readelf --sections --wide "$1" | grep -E '\] \.symtab +SYMTAB' >/dev/null
 }
 has_symbols "$GROKHTY" || fail "the built game has no symbols to strip"
 ! has_symbols "$prefix/$GAMES_DIR/grokhty" || fail "the installed game is not stripped"
