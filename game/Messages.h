@@ -12,3 +12,11 @@ inline constexpr const char* kDamagedPlayerFile = "Файл игрока пов�
 inline std::string PlayerNotFound(const std::string& name) {
     return "Не могу найти игрока с именем - " + name + " !";
 }
+
+inline std::string PlayingElsewhere(const std::string& name) {
+    return "Игрок " + name + " уже играет в другом окне!";
+}
+
+inline std::string AlreadyRegistered(const std::string& name) {
+    return "Игрок " + name + " уже есть. Начать его игру заново?";
+}

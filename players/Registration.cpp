@@ -7,14 +7,42 @@
 #include "GameState.h"
 #include "Messages.h"
 #include "Play.h"
+#include "PlayerClaim.h"
 #include "PlayerName.h"
 #include "RegularFile.h"
 #include "SaveFiles.h"
 #include "UNew.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 
 namespace {
+
+// The player this window plays is its own until it takes another or the game ends.
+PlayerClaim playing;
+
+// A claim on the player of candidate for this window, or none when the window plays him
+// already and so holds him.
+std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
+    if (candidate == game.playerFile) return std::nullopt;
+    return PlayerClaim(candidate);
+}
+
+bool TakenElsewhere(const std::optional<PlayerClaim>& claim) {
+    return claim && claim->TakenElsewhere();
+}
+
+// The window plays the newly claimed player from now on and lets the one before go.
+void Keep(std::optional<PlayerClaim>& claim) {
+    if (claim) playing = std::move(*claim);
+}
+
+// Anything at all under that name, even what is no player file: registering replaces it.
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
 
 // The typed name, or nothing when the dialog was closed.
 std::optional<std::string> AskName(const std::string& caption) {
@@ -47,8 +75,14 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board) {
     // The new file is written whole before anything else changes, so a name the file
     // system refuses leaves the game as it was.
     const std::string candidate = PlayerFileName(*name);
-    if (!IsSafePlayerName(*name) || !ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney)))
+    if (!IsSafePlayerName(*name)) return Refuse(kCannotCreatePlayerFile);
+    auto claim = ClaimFor(candidate);
+    if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
+    // A returning player who chose the wrong item would lose his money without a word.
+    if (Exists(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
+    if (!ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney)))
         return Refuse(kCannotCreatePlayerFile);
+    Keep(claim);
     game.playerFile = candidate;
     ShowPlayer(mainWindow, *name);
     NewGame(board);
@@ -61,12 +95,18 @@ bool LogIn(TForm& mainWindow, const Board& board) {
     const auto name = AskName("Вход в игру");
     if (!name) return false;
     const std::string candidate = PlayerFileName(*name);
+    auto claim = ClaimFor(candidate);
+    if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     std::FILE* file = OpenPlayerFile(*name, candidate);
     if (!file)
         return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
                                               : PlayerNotFound(*name));
     if (LoadPlayer(file) != LoadResult::Ok) return Refuse(DamagedPlayerMessage(*name, candidate));
+    Keep(claim);
     game.playerFile = candidate;
+    // The reloaded pocket holds what was staked and never thrown; a bank kept beside it
+    // would count that money twice. A throw still rolling settles on the empty bank.
+    game.bank = 0;
     ShowPlayer(mainWindow, *name);
     FNew->EName->SetText("");
     ShowButtons(board, ButtonState::Ready);

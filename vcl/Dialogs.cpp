@@ -4,17 +4,38 @@
 #include "Focus.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
-void ShowMessage(const std::string& text) {
-    QMessageBox box;
+namespace {
+
+// Shows a box of the game, titled with the application's title, until it is answered.
+// The box takes the keys when it opens and hands them back when it closes, as the forms
+// do, even with no window manager to see to it.
+int Run(QMessageBox& box, const std::string& text) {
     box.setWindowTitle(QString::fromStdString(Application ? Application->Title() : ""));
     box.setText(QString::fromStdString(text));
-    box.setStandardButtons(QMessageBox::Ok);
-    // The box takes the keys when it opens and hands them back when it closes, as the
-    // forms do, even with no window manager to see to it.
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
     box.activateWindow();
-    box.exec();
+    return box.exec();
+}
+
+} // namespace
+
+void ShowMessage(const std::string& text) {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok);
+    Run(box, text);
+}
+
+bool AskYesNo(const std::string& question) {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    // Set here rather than left to a translation, which the machine may not have.
+    box.button(QMessageBox::Yes)->setText("Да");
+    box.button(QMessageBox::No)->setText("Нет");
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return Run(box, question) == QMessageBox::Yes;
 }

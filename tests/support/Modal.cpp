@@ -4,10 +4,23 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 namespace {
 
 constexpr int kPollMs = 5;
+
+void Reply(QMessageBox* box, Answer answer) {
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) return ok->click();
+    if (answer == Answer::Close) {
+        box->close();
+        return;
+    }
+    const auto wanted = answer == Answer::Yes ? QMessageBox::Yes : QMessageBox::No;
+    if (QAbstractButton* button = box->button(wanted)) return button->click();
+    ADD_FAILURE() << "a box with neither OK nor Yes and No: " << box->text().toStdString();
+    box->done(0);
+}
 
 } // namespace
 
@@ -23,14 +36,14 @@ void AnswerNextModal(std::function<void(QWidget*)> answer) {
     poll->start(kPollMs);
 }
 
-std::vector<std::string> MessagesDuring(const std::function<void()>& action) {
+std::vector<std::string> MessagesDuring(const std::function<void()>& action, Answer answer) {
     std::vector<std::string> texts;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+    QObject::connect(&poll, &QTimer::timeout, [&texts, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         texts.push_back(box->text().toStdString());
-        box->button(QMessageBox::Ok)->click();
+        Reply(box, answer);
     });
     poll.start(kPollMs);
     action();
