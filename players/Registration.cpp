@@ -38,10 +38,11 @@ void Keep(std::optional<PlayerClaim>& claim) {
     if (claim) playing = std::move(*claim);
 }
 
-// Anything at all under that name, even what is no player file: registering replaces it.
-bool Exists(const std::string& path) {
+// A file that may hold a player's money. Anything else under the name is no player, and
+// its replacement says itself whether it worked.
+bool HoldsPlayer(const std::string& path) {
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+    return std::filesystem::is_regular_file(path, error);
 }
 
 // The typed name, or nothing when the dialog was closed.
@@ -79,7 +80,7 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board) {
     auto claim = ClaimFor(candidate);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.
-    if (Exists(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
+    if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
     if (!ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney)))
         return Refuse(kCannotCreatePlayerFile);
     Keep(claim);
@@ -113,4 +114,8 @@ bool LogIn(TForm& mainWindow, const Board& board) {
     ShowMoney(board);
     DrawDecorDice(board);
     return true;
+}
+
+void LetPlayerGo() {
+    playing = PlayerClaim();
 }

@@ -1,6 +1,7 @@
 #include "UGrokhty.h"
 
 #include "Constants.h"
+#include "Registration.h"
 
 TTkubik* Tkubik = nullptr;
 
@@ -68,6 +69,10 @@ TTkubik::TTkubik() : TForm(414, 279) {
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
     OnCreate = [this] { FormCreate(); };
+}
+
+TTkubik::~TTkubik() {
+    LetPlayerGo();
 }
 
 void TTkubik::CreateHiddenPictures() {

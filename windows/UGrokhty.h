@@ -11,6 +11,8 @@
 class TTkubik : public TForm {
 public:
     TTkubik();
+    // The window's player is free for another game once the window is gone.
+    ~TTkubik() override;
 
     TStatusBar* StatusBar1;
     TPanel* Panel1;

@@ -12,7 +12,8 @@ QImage Mushroom() {
     return Tkubik->Igrib->Widget()->grab().toImage();
 }
 
-TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketAndKeepsBankAndMushroom) {
+// The stake never left the file, so the bank empties: the reloaded pocket holds it.
+TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMushroom) {
     Register("Петя");
     Tkubik->Stavka->Click();
     DrawSlot(*Tkubik->Igrib, kGapeSlot);
@@ -29,10 +30,10 @@ TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketAndKeepsBankAndMushroom) {
     EXPECT_EQ(game.playerName, "ВАСЯ");
     EXPECT_EQ(game.playerFile, "Вася.dat");
     EXPECT_EQ(game.pocket, 55u);
-    EXPECT_EQ(game.bank, 10u);
+    EXPECT_EQ(game.bank, 0u);
     EXPECT_EQ(Mushroom(), mushroom);
     EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    55 $");
-    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    10 $");
+    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    0 $");
     EXPECT_EQ(FNew->EName->Text(), "");
     EXPECT_TRUE(Tkubik->New->Enabled());
     EXPECT_TRUE(Tkubik->Stavka->Enabled());
@@ -62,6 +63,25 @@ TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
     EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                            static_cast<unsigned char>(pocket), 0, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
+}
+
+// Staking everything and entering again as the same player makes no money.
+TEST_F(PlayersTest, LoginAgainAfterAStakeGivesBackThePocketOnlyOnce) {
+    Register("Вася");
+    Tkubik->Vse->Click();
+    ASSERT_EQ(game.bank, 20u);
+    const std::string file = ReadFile("Вася.dat");
+
+    const DialogVisit visit = LogIn("Вася");
+
+    EXPECT_TRUE(visit.messages.empty());
+    EXPECT_EQ(game.pocket, 20u);
+    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    0 $");
+    EXPECT_EQ(ReadFile("Вася.dat"), file);
+    Tkubik->Stavka->Click();
+    EXPECT_EQ(game.pocket, 10u);
+    EXPECT_EQ(game.bank, 10u);
 }
 
 } // namespace

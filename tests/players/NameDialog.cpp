@@ -11,7 +11,7 @@ TMenuItem* ItemFor(Menu menu) {
     return menu == Menu::NewPlayer ? Tkubik->MNew : Tkubik->MOpen;
 }
 
-DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog) {
+DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog, Answer answer) {
     DialogVisit visit;
     AnswerNextModal([&](QWidget* modal) {
         EXPECT_EQ(modal, FNew->Window());
@@ -23,7 +23,7 @@ DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDial
             FNew->Window()->close();
         }
     });
-    visit.messages = MessagesDuring([item] { item->Click(); });
+    visit.messages = MessagesDuring([item] { item->Click(); }, answer);
     return visit;
 }
 
@@ -78,8 +78,9 @@ void PlayersTest::SetUp() {
     CreateWindows();
 }
 
-DialogVisit PlayersTest::Register(const std::string& name) {
-    return VisitNameDialog(Tkubik->MNew, [&] { EnterName(name); });
+DialogVisit PlayersTest::Register(const std::string& name, Answer answer) {
+    return VisitNameDialog(
+        Tkubik->MNew, [&] { EnterName(name); }, answer);
 }
 
 DialogVisit PlayersTest::LogIn(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "GameState.h"
 #include "GameWindows.h"
+#include "Modal.h"
 
 #include <functional>
 #include <map>
@@ -23,8 +24,9 @@ enum class Menu { NewPlayer, Enter };
 TMenuItem* ItemFor(Menu menu);
 
 // Chooses item from the menu and, once its name dialog is open, acts in it as the player
-// would; the action has to close the dialog.
-DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog);
+// would; the action has to close the dialog. A question that follows gets answer.
+DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog,
+                            Answer answer = Answer::No);
 // Key presses, one a character, so that Cyrillic reaches the field as typed.
 void TypeText(QWidget* widget, const std::string& utf8);
 void PressOk();
@@ -54,6 +56,6 @@ Money PocketAfterThrow(Money pocket, Money bank, const std::array<std::int32_t, 
 class PlayersTest : public GameWindowsTest {
 protected:
     void SetUp() override;
-    DialogVisit Register(const std::string& name);
+    DialogVisit Register(const std::string& name, Answer answer = Answer::No);
     DialogVisit LogIn(const std::string& name);
 };

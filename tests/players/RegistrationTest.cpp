@@ -52,13 +52,50 @@ INSTANTIATE_TEST_SUITE_P(
             "Longest",
             "Ёжик-ёж8",
             {},
-            Bytes({9, 0, 0, 0, 0xA8, 0xE6, 0xE8, 0xEA, '-', 0xB8, 0xE6, '8', 0, 20, 0, 0, 0})},
-        // A player registered again starts afresh, and the longer old file is gone whole.
-        NewPlayer{"Again",
-                  "Вася",
-                  {{"Вася.dat",
-                    Bytes({9, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0, 99, 1, 0, 0})}},
-                  Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 20, 0, 0, 0})}),
+            Bytes({9, 0, 0, 0, 0xA8, 0xE6, 0xE8, 0xEA, '-', 0xB8, 0xE6, '8', 0, 20, 0, 0, 0})}),
     ByLabel);
+
+// A name that already has a file is a player with money: registering it again asks first.
+struct Reregistration {
+    const char* label;
+    Answer answer;
+    bool afresh;
+};
+
+class ReregistrationTest : public PlayersTest,
+                           public testing::WithParamInterface<Reregistration> {};
+
+TEST_P(ReregistrationTest, StartsThePlayerAfreshOnlyAfterDa) {
+    // Longer than a new file, so a file replaced in part would show.
+    WriteFile("Вася.dat",
+              Bytes({9, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0, 99, 1, 0, 0}));
+    Register("Петя");
+    Tkubik->Stavka->Click();
+    const Everything before = EverythingNow();
+
+    const DialogVisit visit = Register("Вася", GetParam().answer);
+
+    EXPECT_EQ(visit.messages,
+              std::vector<std::string>{"Игрок Вася уже есть. Начать его игру заново?"});
+    if (!GetParam().afresh) {
+        ExpectUnchanged(before);
+        // Like the close box, and unlike a refusal: the player may go on to «Войти».
+        EXPECT_EQ(FNew->EName->Text(), "Вася");
+        return;
+    }
+    EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 20, 0, 0, 0}));
+    EXPECT_EQ(game.playerName, "Вася");
+    EXPECT_EQ(game.playerFile, "Вася.dat");
+    EXPECT_EQ(game.pocket, 20u);
+    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   Вася");
+    EXPECT_EQ(FNew->EName->Text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReregistrationTest,
+                         testing::Values(Reregistration{"Da", Answer::Yes, true},
+                                         Reregistration{"Net", Answer::No, false},
+                                         Reregistration{"CloseBox", Answer::Close, false}),
+                         ByLabel);
 
 } // namespace

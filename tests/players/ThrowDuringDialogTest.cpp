@@ -33,4 +33,30 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
 }
 
+// A throw still rolling when another player enters settles on his empty bank: the stake
+// was the other player's, who keeps it in his file, and the new one gains nothing by it.
+TEST_F(PlayersTest, ThrowRollingAcrossALoginSettlesOnAnEmptyBank) {
+    Register("Вася");
+    const std::string vasya = ReadFile("Вася.dat");
+    Tkubik->Stavka->Click();
+    Tkubik->Brosok->Click();
+    for (int tick = 0; tick < 5; ++tick)
+        Tkubik->Timer2Timer();
+    const std::string petya = Bytes({5, 0, 0, 0, 0xCF, 0xE5, 0xF2, 0xFF, 0, 55, 0, 0, 0});
+    WriteFile("Петя.dat", petya);
+
+    ASSERT_TRUE(LogIn("Петя").messages.empty());
+    EXPECT_TRUE(game.rolling);
+    EXPECT_EQ(game.bank, 0u);
+    for (int tick = 5; tick < 15; ++tick)
+        Tkubik->Timer2Timer();
+
+    EXPECT_FALSE(game.rolling);
+    EXPECT_EQ(game.pocket, 55u);
+    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    55 $");
+    EXPECT_EQ(ReadFile("Петя.dat"), petya);
+    EXPECT_EQ(ReadFile("Вася.dat"), vasya);
+}
+
 } // namespace

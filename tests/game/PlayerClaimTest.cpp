@@ -1,0 +1,99 @@
+#include "PlayerClaim.h"
+#include "PlayDir.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A claim made from inside dir, a folder below the test's directory, as a game started
+// there would make it.
+PlayerClaim ClaimIn(const fs::path& dir, const std::string& file) {
+    const fs::path here = fs::current_path();
+    fs::current_path(dir);
+    PlayerClaim claim(file);
+    fs::current_path(here);
+    return claim;
+}
+
+class PlayerClaimTest : public PlayDirTest {
+protected:
+    void SetUp() override {
+        PlayDirTest::SetUp();
+        fs::create_directory("a");
+        fs::create_directory("b");
+        fs::create_directory_symlink("a", "alias");
+    }
+};
+
+struct TwoClaims {
+    const char* label;
+    const char* firstDir;
+    const char* firstFile;
+    const char* secondDir;
+    const char* secondFile;
+    bool taken;
+};
+
+class SecondClaimTest : public PlayerClaimTest, public testing::WithParamInterface<TwoClaims> {};
+
+TEST_P(SecondClaimTest, IsRefusedOnlyForTheSamePlayerOfTheSameDirectoryUntilTheFirstEnds) {
+    const TwoClaims& c = GetParam();
+    std::optional<PlayerClaim> first = ClaimIn(c.firstDir, c.firstFile);
+    EXPECT_FALSE(first->TakenElsewhere());
+
+    EXPECT_EQ(ClaimIn(c.secondDir, c.secondFile).TakenElsewhere(), c.taken);
+    first.reset();
+    EXPECT_FALSE(ClaimIn(c.secondDir, c.secondFile).TakenElsewhere());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, SecondClaimTest,
+    testing::Values(TwoClaims{"SamePlayer", "a", "Вася.dat", "a", "Вася.dat", true},
+                    TwoClaims{"SameDirectoryByAnotherPath", "a", "Вася.dat", "alias", "Вася.dat",
+                              true},
+                    TwoClaims{"AnotherPlayer", "a", "Вася.dat", "a", "Петя.dat", false},
+                    TwoClaims{"AnotherDirectory", "a", "Вася.dat", "b", "Вася.dat", false},
+                    TwoClaims{"NamesThatShareAStart", "a", "Вас.dat", "a", "Вася.dat", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PlayerClaimTest, MovedClaimIsHeldOnceAndDroppedWithItsLastOwner) {
+    PlayerClaim held;
+    held = ClaimIn("a", "Вася.dat");
+    PlayerClaim moved(std::move(held));
+    EXPECT_TRUE(ClaimIn("a", "Вася.dat").TakenElsewhere());
+    moved = PlayerClaim();
+    EXPECT_FALSE(ClaimIn("a", "Вася.dat").TakenElsewhere());
+}
+
+// A game killed outright runs no code of its own, and still its player is free.
+TEST_F(PlayerClaimTest, KilledProcessLeavesThePlayerFree) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const PlayerClaim claim = ClaimIn("a", "Вася.dat");
+        const char held = claim.TakenElsewhere() ? 'n' : 'y';
+        if (write(ready[1], &held, 1) != 1) _exit(1);
+        for (;;)
+            pause();
+    }
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    EXPECT_EQ(held, 'y');
+    EXPECT_TRUE(ClaimIn("a", "Вася.dat").TakenElsewhere());
+
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_FALSE(ClaimIn("a", "Вася.dat").TakenElsewhere());
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "NameDialog.h"
+#include "PlayerClaim.h"
+#include "UGrokhty.h"
+#include "UNew.h"
+
+#include <optional>
+
+namespace {
+
+const std::string kVasya = Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 55, 0, 0, 0});
+
+class PlayingElsewhereTest : public PlayersTest, public testing::WithParamInterface<Menu> {};
+
+// Another game holds Вася, as a claim made here stands for: this window can neither
+// register him nor enter as him, and keeps playing Петя, until that game lets him go.
+TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
+    WriteFile("Вася.dat", kVasya);
+    Register("Петя");
+    Tkubik->Stavka->Click();
+    std::optional<PlayerClaim> otherGame(std::in_place, "Вася.dat");
+    ASSERT_FALSE(otherGame->TakenElsewhere());
+    const Everything before = EverythingNow();
+
+    const DialogVisit refused = VisitNameDialog(
+        ItemFor(GetParam()), [] { EnterName("Вася"); }, Answer::Yes);
+
+    EXPECT_EQ(refused.messages, std::vector<std::string>{"Игрок Вася уже играет в другом окне!"});
+    EXPECT_EQ(FNew->EName->Text(), "");
+    ExpectUnchanged(before);
+    EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
+
+    otherGame.reset();
+    VisitNameDialog(
+        ItemFor(GetParam()), [] { EnterName("Вася"); }, Answer::Yes);
+    EXPECT_EQ(game.playerFile, "Вася.dat");
+    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   Вася");
+    // Taking Вася let Петя go, and the window holds Вася now.
+    EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
+    EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, PlayingElsewhereTest, testing::Values(Menu::NewPlayer, Menu::Enter),
+                         [](const auto& info) {
+                             return info.param == Menu::NewPlayer ? "NewPlayer" : "Enter";
+                         });
+
+} // namespace
