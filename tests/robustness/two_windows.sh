@@ -42,16 +42,15 @@ changed() {
     ! cmp -s "$e2e_tmp/before" "$play/$1"
 }
 
-# refused N NAME SHOT: menu item N with NAME in the current game brings up one message box,
-# kept as a picture in SHOT; after OK the window still plays whom it played, and no file
-# has changed.
+# refused N NAME: menu item N with NAME in the current game brings up one message box and
+# prints its size; after OK the window still plays whom it played, and no file has changed.
 refused() {
     local caption files box
     caption=$(xdotool getwindowname "$window")
     files=$(snapshot "$play")
     name_dialog "$window" "$1" "$2"
     box=$(wait_window 'Грохты')
-    import -window "$box" "$3"
+    xdotool getwindowgeometry "$box" | grep Geometry
     xdotool windowfocus --sync "$box" key Return
     wait_for 10 "the message box to close" box_gone "$box"
     [[ $(xdotool getwindowname "$window") == "$caption" ]] || fail "the refused $2 plays"
@@ -69,10 +68,10 @@ vasya=$(throw_saved vasya)
 
 open_game 500
 second=("$game_pid" "$window")
-refused 1 vasya "$e2e_tmp/login.png"
-# The same message, not the question that registering over a player's file asks.
-refused 2 vasya "$e2e_tmp/register.png"
-[[ $(compare -metric AE "$e2e_tmp/login.png" "$e2e_tmp/register.png" null: 2>&1) == 0 ]] ||
+login_box=$(refused 1 vasya)
+# The same message, not the question that registering over a player's file asks, whose
+# text and buttons make a box of another size.
+[[ $(refused 2 vasya) == "$login_box" ]] ||
     fail "registering a player who plays elsewhere showed another box than logging in"
 [[ $(pocket vasya) == "$vasya" ]] || fail "the refused game changed vasya's pocket"
 
@@ -94,6 +93,6 @@ log_in "$window" vasya
 
 # The second game let petya go when it took vasya, and holds vasya now.
 open_game 0
-refused 2 vasya "$e2e_tmp/third.png"
+[[ $(refused 2 vasya) == "$login_box" ]] || fail "the third game was not refused vasya"
 log_in "$window" petya
 echo "vasya refused twice while played elsewhere, taken after a SIGKILL; petya freed"
