@@ -3,6 +3,11 @@
 #include "Dialogs.h"
 #include "EndRequests.h"
 #include "Fonts.h"
+#include "Look.h"
+
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 
 TApplication* Application = nullptr;
 
@@ -16,8 +21,18 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    ApplyClassicLook();
     // Menus and message boxes share the forms' default face.
     QApplication::setFont(ToQFont(TFont{}));
+    // The texts Qt draws itself, such as an edit's context menu, speak the game's language.
+    if (qtTexts_.load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts_);
+}
+
+void TApplication::SetIcon(const std::string& resourcePath) {
+    // Every window, message boxes included, shows the application's icon unless it has its own.
+    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
 }
 
 void TApplication::SetTitle(const std::string& title) {

@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <memory>
@@ -16,7 +17,9 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication();
 
+    // Gives every window the game's own look and Qt's Russian texts.
     void Initialize();
+    void SetIcon(const std::string& resourcePath);
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
 
@@ -34,6 +37,7 @@ private:
     void Adopt(TForm* form);
 
     QApplication app_;
+    QTranslator qtTexts_;
     std::string title_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;

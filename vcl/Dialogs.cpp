@@ -3,6 +3,8 @@
 #include "Application.h"
 #include "Focus.h"
 
+#include <QAbstractButton>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -13,7 +15,12 @@ namespace {
 // do, even with no window manager to see to it.
 int Run(QMessageBox& box, const std::string& text) {
     box.setWindowTitle(QString::fromStdString(Application ? Application->Title() : ""));
+    // A player's name in a message is shown as typed, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
+    // Some desktops put icons on a box's buttons; the game's boxes look the same anywhere.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
     box.show();
@@ -26,6 +33,8 @@ int Run(QMessageBox& box, const std::string& text) {
 void ShowMessage(const std::string& text) {
     QMessageBox box;
     box.setStandardButtons(QMessageBox::Ok);
+    // Desktops name the button differently ("&OK" under GTK); the game's box reads the same.
+    box.button(QMessageBox::Ok)->setText("OK");
     Run(box, text);
 }
 

@@ -7,10 +7,12 @@
 
 namespace {
 
-// Ordered stand-ins; each has Cyrillic letters, so a Russian text never mixes faces.
-// Comic Neue, which fontconfig offers for Comic Sans MS, has none and is skipped.
+// Ordered stand-ins; each has Cyrillic letters in their usual upright shapes, so a Russian
+// text never mixes faces and reads at a glance. Comic Neue, which fontconfig offers for
+// Comic Sans MS, has no Cyrillic and is skipped. Andika is friendly and proportional, so the
+// spaced-out title and the gaps in the best result keep their width.
 const std::vector<QString>& StandInsFor(const QString& name) {
-    static const std::vector<QString> casual{"Comfortaa", "Fantasque Sans Mono", "DejaVu Sans"};
+    static const std::vector<QString> casual{"Andika", "DejaVu Sans"};
     static const std::vector<QString> plain{"Liberation Sans", "DejaVu Sans"};
     return name == "Comic Sans MS" ? casual : plain;
 }

@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
@@ -79,11 +78,9 @@ TForm::~TForm() {
 }
 
 void TForm::SetCaption(const std::string& caption) {
-    Window()->setWindowTitle(QString::fromStdString(caption));
-}
-
-std::string TForm::Caption() const {
-    return Window()->windowTitle().toStdString();
+    caption_ = caption;
+    // Qt reads "[*]" in a title as the place of the modified mark; doubled, it shows as typed.
+    Window()->setWindowTitle(QString::fromStdString(caption).replace("[*]", "[*][*]"));
 }
 
 void TForm::SetBorderWidth(int width) {
@@ -93,10 +90,6 @@ void TForm::SetBorderWidth(int width) {
 
 void TForm::SetBorderIcons(TBorderIcons icons) {
     Window()->setWindowFlags(FlagsFor(icons));
-}
-
-void TForm::SetIcon(const std::string& resourcePath) {
-    Window()->setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
 }
 
 void TForm::SetNextControl(TControl* control) {

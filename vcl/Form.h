@@ -19,10 +19,9 @@ public:
     ~TForm() override;
 
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
+    const std::string& Caption() const { return caption_; }
     void SetBorderWidth(int width);
     void SetBorderIcons(TBorderIcons icons);
-    void SetIcon(const std::string& resourcePath);
     TMainMenu* CreateMainMenu();
     // The control the player most likely uses next. The focus goes there by itself when the
     // window opens and when the focused control is disabled; while it cannot take the focus,
@@ -52,6 +51,7 @@ protected:
 private:
     void Relayout();
 
+    std::string caption_;
     std::unique_ptr<TMainMenu> menu_;
     int borderWidth_ = 0;
     bool shown_ = false;

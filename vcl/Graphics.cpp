@@ -1,13 +1,17 @@
 #include "Graphics.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 #include <QWidget>
 
+namespace {
+
+// The classic desktop's button face, which the bevels' light edge also uses.
+constexpr TColor kClassicButtonFace = 0xD4D0C8;
+
+} // namespace
+
 QColor ToQColor(TColor color) {
-    if (color == clBtnFace) return QGuiApplication::palette().color(QPalette::Button);
-    return QColor::fromRgb(color);
+    return QColor::fromRgb(color == clBtnFace ? kClassicButtonFace : color);
 }
 
 TBitmap TBitmap::FromResource(const std::string& path) {

@@ -8,7 +8,8 @@
 
 class QWidget;
 
-// Colours as 0xRRGGBB; clBtnFace stands for the desktop's own button-face colour.
+// Colours as 0xRRGGBB; clBtnFace stands for the button face of the game's own look,
+// the same on every desktop.
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;

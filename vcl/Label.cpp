@@ -15,6 +15,7 @@ Qt::Alignment ToQt(TAlignment alignment) {
 } // namespace
 
 TLabel::TLabel(TControl* parent) : TControl(parent, new QLabel(parent->Widget())) {
+    LabelOf(*this).setTextFormat(Qt::PlainText);
     LabelOf(*this).setAlignment(ToQt(alignment_));
 }
 

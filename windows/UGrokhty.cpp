@@ -46,7 +46,6 @@ TButton* GameButton(TButton* button, const std::string& caption, const std::stri
 
 TTkubik::TTkubik() : TForm(414, 279) {
     SetCaption("Grokhty v2.0");
-    SetIcon(":/pictures/icon.xpm");
     SetFont(TFont{});
     StatusBar1 = Place(new TStatusBar(this), TAlign::Bottom, 414, 19);
     StatusBar1->SetPanelText("«Грохты» 2.0 — игра в кости на удачу");

@@ -1,0 +1,190 @@
+// Makes the game's four windows as the game does, opens a menu, a hint and a message box,
+// and writes each as a PNG file into the directory given first, for comparing looks across
+// desktops. It also checks that every text of the menu, the hint and the message box stands
+// out from its background by a contrast of at least 4.5:1, and fails otherwise.
+//
+// Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [Qt options such as -style]
+// --dark-desktop sets a dark palette before the game starts, as a desktop colour scheme does;
+// --expect-dark-desktop fails unless the desktop's palette is dark when the game starts.
+#include "Application.h"
+#include "Dialogs.h"
+#include "Random.h"
+#include "UGrokhty.h"
+#include "UHelp.h"
+#include "UNew.h"
+#include "URek.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QTimer>
+#include <QToolTip>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Options {
+    QString dir;
+    bool darkDesktop = false;
+    bool expectDarkDesktop = false;
+};
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--dark-desktop")
+            options.darkDesktop = true;
+        else if (arg == "--expect-dark-desktop")
+            options.expectDarkDesktop = true;
+        else
+            options.dir = QString::fromStdString(arg);
+    }
+    return options;
+}
+
+QPalette DarkPalette() {
+    QPalette dark(QColor(230, 230, 230), QColor(50, 50, 50));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::ToolTipBase, QColor(20, 20, 20));
+    dark.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+    return dark;
+}
+
+double Luminance(const QColor& color) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int failures = 0;
+
+// Every pair of text and background colour that a style may draw the widget's text with.
+void CheckContrast(const char* what, const QWidget& widget) {
+    static const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
+        {QPalette::Window, QPalette::WindowText},
+        {QPalette::Button, QPalette::ButtonText},
+        {QPalette::Base, QPalette::Text},
+        {QPalette::Highlight, QPalette::HighlightedText},
+        {QPalette::ToolTipBase, QPalette::ToolTipText},
+    };
+    for (const auto& [background, text] : pairs) {
+        const double contrast = Contrast(widget.palette().color(QPalette::Active, background),
+                                         widget.palette().color(QPalette::Active, text));
+        if (contrast >= 4.5) continue;
+        std::fprintf(stderr, "%s: text role %d on role %d has contrast %.2f\n", what, text,
+                     background, contrast);
+        ++failures;
+    }
+}
+
+void Save(const QString& dir, const char* name, QWidget& widget) {
+    if (!widget.grab().save(QDir(dir).filePath(QString(name) + ".png"))) {
+        std::fprintf(stderr, "cannot write %s.png\n", name);
+        ++failures;
+    }
+}
+
+// Shows the window and lets the desktop make it the active one, as a player would see it.
+void Present(QWidget& window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
+}
+
+void SaveForm(const QString& dir, const char* name, TForm& form) {
+    form.Show();
+    Present(*form.Window());
+    Save(dir, name, *form.Window());
+    form.Window()->hide();
+}
+
+void SaveMenu(const QString& dir) {
+    QMenuBar& bar = *Tkubik->Window()->findChild<QMenuBar*>();
+    Tkubik->Show();
+    CheckContrast("menu bar", bar);
+    QMenu& menu = *bar.actions().first()->menu();
+    menu.popup(Tkubik->Window()->mapToGlobal(QPoint(0, 20)));
+    menu.setActiveAction(menu.actions().first());
+    QApplication::processEvents();
+    CheckContrast("menu", menu);
+    Save(dir, "menu", menu);
+    menu.hide();
+}
+
+void SaveHint(const QString& dir) {
+    QWidget& brosok = *Tkubik->Brosok->Widget();
+    QToolTip::showText(brosok.mapToGlobal(QPoint(10, 30)), brosok.toolTip(), &brosok);
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible()) {
+            CheckContrast("hint", *window);
+            Save(dir, "hint", *window);
+            QToolTip::hideText();
+            return;
+        }
+    std::fprintf(stderr, "no hint shown\n");
+    ++failures;
+}
+
+void SaveMessage(const QString& dir) {
+    QTimer::singleShot(0, [dir] {
+        QWidget& box = *QApplication::activeModalWidget();
+        Present(box);
+        CheckContrast("message box", box);
+        for (QWidget* child : box.findChildren<QWidget*>())
+            CheckContrast(child->metaObject()->className(), *child);
+        Save(dir, "message", box);
+        box.close();
+    });
+    ShowMessage("Не могу найти игрока с именем - Вася !");
+}
+
+bool IsDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 100;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    const Options options = ParseOptions(argc, argv);
+    if (options.darkDesktop) QApplication::setPalette(DarkPalette());
+    if (options.expectDarkDesktop && !IsDark(QApplication::palette())) {
+        std::fprintf(stderr, "the desktop's palette is not dark\n");
+        return 1;
+    }
+    // The same dice on every run, so the pictures can be compared.
+    SetSeedClock([] { return 1234567u; });
+    Application->Initialize();
+    Application->SetTitle("Грохты");
+    Application->SetIcon(":/pictures/icon.xpm");
+    Application->CreateForm(Tkubik);
+    Application->CreateForm(FHelp);
+    Application->CreateForm(FNew);
+    Application->CreateForm(FRek);
+    SaveForm(options.dir, "main", *Tkubik);
+    SaveForm(options.dir, "help", *FHelp);
+    SaveForm(options.dir, "name", *FNew);
+    FRek->PRek->SetCaption("Вася     150 $");
+    SaveForm(options.dir, "best", *FRek);
+    SaveMenu(options.dir);
+    SaveHint(options.dir);
+    SaveMessage(options.dir);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+class QPalette;
+
+// The one look of every window: the classic light desktop style and palette the game's
+// colours were chosen against, whatever style, theme or colour scheme the desktop sets.
+QPalette ClassicPalette();
+void ApplyClassicLook();
