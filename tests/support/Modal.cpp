@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTextDocument>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -20,6 +21,17 @@ void Reply(QMessageBox* box, Answer answer) {
     if (QAbstractButton* button = box->button(wanted)) return button->click();
     ADD_FAILURE() << "a box with neither OK nor Yes and No: " << box->text().toStdString();
     box->done(0);
+}
+
+// The text as the box shows it: where the box reads its text as markup, the markup is gone.
+std::string ShownText(const QMessageBox& box) {
+    const Qt::TextFormat format = box.textFormat();
+    const bool markup =
+        format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(box.text()));
+    if (!markup) return box.text().toStdString();
+    QTextDocument shown;
+    shown.setHtml(box.text());
+    return shown.toPlainText().toStdString();
 }
 
 } // namespace
@@ -42,7 +54,7 @@ std::vector<std::string> MessagesDuring(const std::function<void()>& action, Ans
     QObject::connect(&poll, &QTimer::timeout, [&texts, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        texts.push_back(box->text().toStdString());
+        texts.push_back(ShownText(*box));
         Reply(box, answer);
     });
     poll.start(kPollMs);

@@ -12,6 +12,6 @@ void AnswerNextModal(std::function<void(QWidget*)> answer);
 enum class Answer { Yes, No, Close };
 
 // Runs action, pressing OK on every message box it shows and answering every question
-// box as given; returns the texts of both kinds in order.
+// box as given; returns the texts of both kinds in order, as the boxes show them.
 std::vector<std::string> MessagesDuring(const std::function<void()>& action,
                                         Answer answer = Answer::No);

@@ -1,0 +1,56 @@
+#include "GameState.h"
+#include "Modal.h"
+#include "NameDialog.h"
+#include "UGrokhty.h"
+#include "URek.h"
+
+#include <QWindow>
+
+namespace {
+
+struct OddName {
+    const char* label;
+    std::string name;
+};
+
+// Names that Qt would read as markup, as the modified mark or as a mnemonic.
+class LiteralNameTest : public PlayersTest, public testing::WithParamInterface<OddName> {};
+
+// The title the desktop gets for the window, after Qt's own reading of it.
+std::string ShownTitle(TForm& form) {
+    form.Window()->winId();
+    return form.Window()->windowHandle()->title().toStdString();
+}
+
+TEST_P(LiteralNameTest, CaptionShowsTheNameAsTyped) {
+    const std::string& name = GetParam().name;
+    ASSERT_TRUE(Register(name).messages.empty());
+    EXPECT_EQ(ShownTitle(*Tkubik), "Grokhty v2.0  -  играет   " + name);
+    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   " + name);
+}
+
+TEST_P(LiteralNameTest, NotFoundMessageShowsTheNameAsTyped) {
+    const std::string& name = GetParam().name;
+    EXPECT_EQ(LogIn(name).messages,
+              std::vector<std::string>{"Не могу найти игрока с именем - " + name + " !"});
+}
+
+TEST_P(LiteralNameTest, BestResultShowsTheNameAsTyped) {
+    game.recordName = GetParam().name;
+    game.recordMoney = 150;
+    std::string shown;
+    AnswerNextModal([&](QWidget* modal) {
+        shown = FRek->PRek->Caption();
+        modal->close();
+    });
+    Tkubik->MLuch->Click();
+    EXPECT_EQ(shown, GetParam().name + "     150 $");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LiteralNameTest,
+                         testing::Values(OddName{"Markup", "<i>x"},
+                                         OddName{"ModifiedMark", "a[*]b"},
+                                         OddName{"Mnemonic", "a&b"}),
+                         ByLabel);
+
+} // namespace
