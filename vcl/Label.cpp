@@ -8,8 +8,11 @@ QLabel& LabelOf(const TControl& control) {
     return *static_cast<QLabel*>(control.Widget());
 }
 
+// The line is centred on the box rather than hung from its top: the stand-in faces leave room
+// for accents above the letters, and their lines can be taller than a box sized for the
+// layout's own faces; from the top, the descenders would be cut off.
 Qt::Alignment ToQt(TAlignment alignment) {
-    return Qt::AlignTop | (alignment == TAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
+    return Qt::AlignVCenter | (alignment == TAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
 } // namespace

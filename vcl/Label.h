@@ -4,7 +4,7 @@
 
 enum class TAlignment { LeftJustify, Center };
 
-// A line of text on its parent's colour, at the top of its fixed box.
+// A line of plain text on its parent's colour, across the middle of its fixed box.
 class TLabel : public TControl {
 public:
     explicit TLabel(TControl* parent);

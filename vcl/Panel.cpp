@@ -87,9 +87,13 @@ QPoint TPanel::ClientOrigin() const {
     return {border, border};
 }
 
-QRect TPanel::AlignmentArea() const {
+QRect TPanel::ClientRect() const {
     const int inset = PanelOf(*this).Inset();
     return Widget()->rect().adjusted(inset, inset, -inset, -inset);
+}
+
+QRect TPanel::AlignmentArea() const {
+    return ClientRect();
 }
 
 void TPanel::ApplyColor() {

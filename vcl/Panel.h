@@ -14,6 +14,8 @@ public:
     void SetBorderSingle(bool single);
     void SetCaption(const std::string& caption);
     std::string Caption() const;
+    // The part inside the border and the bevels, where the caption is centred.
+    QRect ClientRect() const;
 
 protected:
     QPoint ClientOrigin() const override;

@@ -1,0 +1,112 @@
+#include "Constants.h"
+#include "GameState.h"
+#include "GameWindows.h"
+#include "Play.h"
+#include "PlayerName.h"
+#include "UGrokhty.h"
+#include "UHelp.h"
+#include "UNew.h"
+#include "URek.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+
+#include <limits>
+
+namespace {
+
+// The widest character a name may hold, in the face of the best-result panel.
+QString WidestNameChar(const QFont& font) {
+    const QFontMetrics metrics(font);
+    char32_t widest = U'W';
+    for (char32_t c = 0x20; c < 0x10000; ++c)
+        if (IsNameChar(c) && metrics.horizontalAdvance(QString::fromUcs4(&c, 1)) >
+                                 metrics.horizontalAdvance(QString::fromUcs4(&widest, 1)))
+            widest = c;
+    return QString::fromUcs4(&widest, 1);
+}
+
+// Where the strokes of text land when it is drawn in area with the given alignment: the
+// line is placed by the face's full height, the strokes take only part of it.
+QRect InkOf(const QString& text, const QFont& font, const QRect& area, Qt::Alignment alignment) {
+    const QFontMetrics metrics(font);
+    const QRect line = metrics.boundingRect(area, int(alignment), text);
+    return metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
+}
+
+void ExpectFits(const QString& text, const QWidget& widget, const QRect& area,
+                Qt::Alignment alignment = Qt::AlignCenter) {
+    const QRect ink = InkOf(text, widget.font(), area, alignment);
+    EXPECT_TRUE(area.contains(ink))
+        << text.toStdString() << " drawn at " << ink.x() << "," << ink.y() << " " << ink.width()
+        << "x" << ink.height() << " is outside " << area.width() << "x" << area.height();
+}
+
+// A button's caption has the part of the button inside its frame and margins.
+void ExpectFits(const TButton& button) {
+    auto& widget = *static_cast<QPushButton*>(button.Widget());
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    option.text = widget.text();
+    ExpectFits(widget.text(), widget,
+               widget.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &widget));
+}
+
+void ExpectFits(const TPanel& panel) {
+    ExpectFits(QString::fromStdString(panel.Caption()), *panel.Widget(), panel.ClientRect());
+}
+
+void ExpectFits(const TLabel& label) {
+    const auto& widget = *static_cast<QLabel*>(label.Widget());
+    ExpectFits(widget.text(), widget, widget.contentsRect(), widget.alignment());
+}
+
+class TextFitTest : public GameWindowsTest {
+protected:
+    void SetUp() override {
+        GameWindowsTest::SetUp();
+        CreateWindows();
+    }
+};
+
+TEST_F(TextFitTest, ButtonCaptionsFit) {
+    for (const TButton* button :
+         {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse, FNew->BOk})
+        ExpectFits(*button);
+}
+
+TEST_F(TextFitTest, TitleAndPromptFit) {
+    ExpectFits(*Tkubik->Label1);
+    ExpectFits(*FNew->Panel2);
+}
+
+TEST_F(TextFitTest, LargestSumsFit) {
+    game.pocket = std::numeric_limits<Money>::max();
+    game.bank = std::numeric_limits<Money>::max();
+    ShowMoney(Tkubik->board());
+    ExpectFits(*Tkubik->Karman);
+    ExpectFits(*Tkubik->Bank);
+}
+
+TEST_F(TextFitTest, WidestBestResultFits) {
+    const QString widest = WidestNameChar(FRek->PRek->Widget()->font());
+    const std::string name = widest.repeated(kMaxNameLength).toStdString();
+    FRek->PRek->SetCaption(BestResultText(name, std::numeric_limits<Money>::max()));
+    ExpectFits(*FRek->PRek);
+}
+
+TEST_F(TextFitTest, EveryHelpLineTakesOneLine) {
+    FHelp->Show();
+    auto& memo = *static_cast<QTextEdit*>(FHelp->Memo1->Widget());
+    for (QTextBlock line = memo.document()->begin(); line.isValid(); line = line.next())
+        EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
+    FHelp->Window()->hide();
+}
+
+} // namespace
