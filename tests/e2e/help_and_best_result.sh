@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The menu opens the help window and the best-result window, each titled as it should be;
-# closing them leaves the main window running, and "Игра" → "Выход" ends with status 1.
+# The menu opens the help window and the best-result window, each titled as it should be and
+# showing the game's icon, as the main window does; closing them leaves the main window running, and "Игра" → "Выход" ends with status 1.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -88,14 +88,19 @@ play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 start_game "$play"
 window=$(wait_window 'Grokhty v2.0')
+expect_game_icon "$window"
 
 click_help
-close_window "$(wait_window 'Help')"
+help=$(wait_window 'Help')
+expect_game_icon "$help"
+close_window "$help"
 
 # "Лучший результат" is the only item of "Информация", so it lies at the menu's top.
 open_info_menu
 xdotool mousemove --window "$(popup)" 20 10 click 1
-close_window "$(wait_window 'Лучший результат! :))')"
+best=$(wait_window 'Лучший результат! :))')
+expect_game_icon "$best"
+close_window "$best"
 
 game_window '^Grokhty v2.0$' >/dev/null || fail "the main window is gone"
 # "Выход" is the last item of "Игра": Up from the top wraps round to it.

@@ -144,3 +144,24 @@ expect_files() {
     wanted=$(printf '%s\n' "$@" | LC_ALL=C sort)
     [[ $found == "$wanted" ]] || fail "$dir holds '$found', expected '$wanted'"
 }
+
+# icon_of WINDOW: prints the window's icon as the desktop gets it: width, height, then each
+# pixel as one ARGB number.
+icon_of() {
+    xprop -id "$1" -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON | sed -n 's/^_NET_WM_ICON=//p' |
+        tr -d ' ' | tr ',' '\n'
+}
+
+# game_icon: prints the game's icon picture in the same form; see-through pixels are 0.
+game_icon() {
+    printf '32\n32\n'
+    convert "$PICTURES_DIR/icon.xpm" -depth 8 rgba:- | od -An -v -tu1 -w4 |
+        while read -r r g b a; do
+            echo $((a == 0 ? 0 : a << 24 | r << 16 | g << 8 | b))
+        done
+}
+
+# expect_game_icon WINDOW: the window shows the game's own icon.
+expect_game_icon() {
+    [[ $(icon_of "$1") == "$(game_icon)" ]] || fail "window $1 does not show the game's icon"
+}

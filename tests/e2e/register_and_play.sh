@@ -49,6 +49,7 @@ choose_game_item() {
 enter_name() {
     local dialog
     dialog=$(wait_window "$1")
+    expect_game_icon "$dialog"
     # Keys go to the window with the focus, which the dialog takes just after it is shown.
     wait_for 10 "the dialog to take the keys" focused "$dialog"
     xdotool type --delay 20 "$name"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Without a readable best result the game shows one message box and never its main window,
-# ends with status 1 once the box is confirmed, and leaves the directory as it found it.
+# Without a readable best result the game shows one message box, with the game's icon, and
+# never its main window; it ends with status 1 once the box is confirmed, and leaves the
+# directory as it found it.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -19,6 +20,7 @@ refuses_to_start() {
     done
     local box
     box=$(wait_window 'Грохты')
+    expect_game_icon "$box"
     xdotool windowfocus --sync "$box" key Return
     expect_exit 1
 }
