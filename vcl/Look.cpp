@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QToolTip>
 
 namespace {
 
@@ -43,4 +44,6 @@ void ApplyClassicLook() {
     // QT_STYLE_OVERRIDE and whatever style and palette the platform theme chose.
     QApplication::setStyle(QStyleFactory::create(kClassicStyle));
     QApplication::setPalette(ClassicPalette());
+    // Hints keep a palette of their own, which a desktop colour scheme may have set.
+    QToolTip::setPalette(ClassicPalette());
 }

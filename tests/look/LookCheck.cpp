@@ -164,7 +164,10 @@ bool IsDark(const QPalette& palette) {
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
     const Options options = ParseOptions(argc, argv);
-    if (options.darkDesktop) QApplication::setPalette(DarkPalette());
+    if (options.darkDesktop) {
+        QApplication::setPalette(DarkPalette());
+        QToolTip::setPalette(DarkPalette());
+    }
     if (options.expectDarkDesktop && !IsDark(QApplication::palette())) {
         std::fprintf(stderr, "the desktop's palette is not dark\n");
         return 1;

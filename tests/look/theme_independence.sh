@@ -19,7 +19,7 @@ empty_record >"$play/rekord.rek"
 
 render plain "$LOOK_CHECK"
 render gtk_dark env QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$LOOK_CHECK" --expect-dark-desktop
-render dark_scheme "$LOOK_CHECK" --dark-desktop -style fusion
+render dark_scheme "$LOOK_CHECK" --dark-desktop -style windows
 
 for picture in "$e2e_tmp"/plain/*.png; do
     name=$(basename "$picture")
