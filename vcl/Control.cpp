@@ -2,8 +2,9 @@
 
 #include "Focus.h"
 #include "Fonts.h"
+#include "Look.h"
 
-#include <QGuiApplication>
+#include <QPalette>
 
 TControl::TControl(TControl* parent, QWidget* widget) : parent_(parent), widget_(widget) {
     if (parent_) parent_->Adopt(this);
@@ -64,9 +65,9 @@ void TControl::SetFont(const TFont& font) {
     QPalette palette = widget_->palette();
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         palette.setColor(QPalette::All, role, ToQColor(font.Color));
-    // Disabled text stays greyed, as the desktop draws it.
+    // Disabled text stays greyed, as the game's classic look draws it.
     palette.setColor(QPalette::Disabled, QPalette::ButtonText,
-                     QGuiApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+                     ClassicPalette().color(QPalette::Disabled, QPalette::ButtonText));
     widget_->setPalette(palette);
 }
 

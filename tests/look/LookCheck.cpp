@@ -178,13 +178,13 @@ int main(int argc, char** argv) {
     Application->SetTitle("Грохты");
     Application->SetIcon(":/pictures/icon.xpm");
     Application->CreateForm(Tkubik);
-    Application->CreateForm(FHelp);
-    Application->CreateForm(FNew);
-    Application->CreateForm(FRek);
     SaveForm(options.dir, "main", *Tkubik);
+    Application->CreateForm(FHelp);
     SaveForm(options.dir, "help", *FHelp);
+    Application->CreateForm(FNew);
     SaveForm(options.dir, "name", *FNew);
-    FRek->PRek->SetCaption("Вася     150 $");
+    Application->CreateForm(FRek);
+    FRek->PRek->SetCaption(BestResultText("Вася", 150));
     SaveForm(options.dir, "best", *FRek);
     SaveMenu(options.dir);
     SaveHint(options.dir);
