@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -98,13 +99,19 @@ void Save(const QString& dir, const char* name, QWidget& widget) {
     }
 }
 
-// Shows the window and lets the desktop make it the active one, as a player would see it.
-void Present(QWidget& window) {
+// Runs the event loop until ready() holds, for at most a few seconds; returns ready().
+bool WaitFor(const std::function<bool()>& ready) {
     QElapsedTimer waited;
     waited.start();
-    while (!window.isActiveWindow() && waited.elapsed() < 5000)
+    while (!ready() && waited.elapsed() < 5000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QApplication::processEvents();
+    return ready();
+}
+
+// Lets the desktop make the shown window the active one, as a player would see it.
+void Present(QWidget& window) {
+    WaitFor([&window] { return window.isActiveWindow(); });
 }
 
 void SaveForm(const QString& dir, const char* name, TForm& form) {
@@ -127,19 +134,30 @@ void SaveMenu(const QString& dir) {
     menu.hide();
 }
 
+QWidget* ShownHint() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->inherits("QTipLabel") && window->isVisible()) return window;
+    return nullptr;
+}
+
 void SaveHint(const QString& dir) {
     QWidget& brosok = *Tkubik->Brosok->Widget();
-    QToolTip::showText(brosok.mapToGlobal(QPoint(10, 30)), brosok.toolTip(), &brosok);
-    QApplication::processEvents();
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible()) {
-            CheckContrast("hint", *window);
-            Save(dir, "hint", *window);
-            QToolTip::hideText();
-            return;
-        }
-    std::fprintf(stderr, "no hint shown\n");
-    ++failures;
+    QWidget* hint = nullptr;
+    // A hint goes away when the windows' activation changes, so it is shown until it stays.
+    WaitFor([&] {
+        if (!ShownHint())
+            QToolTip::showText(brosok.mapToGlobal(QPoint(10, 30)), brosok.toolTip(), &brosok);
+        hint = ShownHint();
+        return hint != nullptr;
+    });
+    if (!hint) {
+        std::fprintf(stderr, "no hint shown\n");
+        ++failures;
+        return;
+    }
+    CheckContrast("hint", *hint);
+    Save(dir, "hint", *hint);
+    QToolTip::hideText();
 }
 
 void SaveMessage(const QString& dir) {
