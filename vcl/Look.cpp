@@ -12,7 +12,8 @@ namespace {
 // The style that draws the raised buttons and flat menus of the classic desktop.
 constexpr const char* kClassicStyle = "Windows";
 
-void SetBoth(QPalette& palette, QPalette::ColorRole role, const QColor& active,
+// The colour of a role in the active and inactive windows, and in disabled controls.
+void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& active,
              const QColor& disabled) {
     palette.setColor(QPalette::Active, role, active);
     palette.setColor(QPalette::Inactive, role, active);
@@ -28,14 +29,14 @@ QPalette ClassicPalette() {
     palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
     palette.setColor(QPalette::Midlight, face);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        SetBoth(palette, role, black, grey);
-    SetBoth(palette, QPalette::Base, white, face);
-    SetBoth(palette, QPalette::Highlight, QColor(10, 36, 106), grey);
-    SetBoth(palette, QPalette::HighlightedText, white, face);
-    SetBoth(palette, QPalette::ToolTipBase, QColor(255, 255, 225), QColor(255, 255, 225));
-    SetBoth(palette, QPalette::ToolTipText, black, black);
-    SetBoth(palette, QPalette::PlaceholderText, grey, grey);
-    SetBoth(palette, QPalette::Link, ToQColor(clBlue), grey);
+        SetRole(palette, role, black, grey);
+    SetRole(palette, QPalette::Base, white, face);
+    SetRole(palette, QPalette::Highlight, QColor(10, 36, 106), grey);
+    SetRole(palette, QPalette::HighlightedText, white, face);
+    SetRole(palette, QPalette::ToolTipBase, QColor(255, 255, 225), QColor(255, 255, 225));
+    SetRole(palette, QPalette::ToolTipText, black, black);
+    SetRole(palette, QPalette::PlaceholderText, grey, grey);
+    SetRole(palette, QPalette::Link, ToQColor(clBlue), grey);
     return palette;
 }
 
