@@ -40,12 +40,28 @@ QRect InkOf(const QString& text, const QFont& font, const QRect& area, Qt::Align
     return metrics.tightBoundingRect(text).translated(line.left(), line.top() + metrics.ascent());
 }
 
+// The text is drawn whole inside area, every letter in the widget's own face.
 void ExpectFits(const QString& text, const QWidget& widget, const QRect& area,
                 Qt::Alignment alignment = Qt::AlignCenter) {
     const QRect ink = InkOf(text, widget.font(), area, alignment);
     EXPECT_TRUE(area.contains(ink))
         << text.toStdString() << " drawn at " << ink.x() << "," << ink.y() << " " << ink.width()
         << "x" << ink.height() << " is outside " << area.width() << "x" << area.height();
+    const QFontMetrics metrics(widget.font());
+    for (char32_t c : text.toUcs4())
+        EXPECT_TRUE(metrics.inFontUcs4(c))
+            << text.toStdString() << ": U+" << std::hex << unsigned(c) << " is not in "
+            << widget.font().family().toStdString();
+}
+
+// A button's caption, as drawn: a mnemonic's mark is not shown, a doubled one shows once.
+QString Drawn(const QString& caption) {
+    QString drawn;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        drawn += caption[i];
+    }
+    return drawn;
 }
 
 // A button's caption has the part of the button inside its frame and margins.
@@ -54,7 +70,7 @@ void ExpectFits(const TButton& button) {
     QStyleOptionButton option;
     option.initFrom(&widget);
     option.text = widget.text();
-    ExpectFits(widget.text(), widget,
+    ExpectFits(Drawn(widget.text()), widget,
                widget.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &widget));
 }
 
