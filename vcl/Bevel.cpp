@@ -1,5 +1,7 @@
 #include "Bevel.h"
 
+#include "Graphics.h"
+
 #include <QColor>
 #include <QPainter>
 
@@ -8,7 +10,8 @@ namespace {
 const QColor kHighlight(255, 255, 255);
 const QColor kShadow(128, 128, 128);
 const QColor kDarkShadow(64, 64, 64);
-const QColor kLight(212, 208, 200);
+// The inner light edge of a sunken border is the button face itself, as on the classic desktop.
+const QColor kLight = ToQColor(clBtnFace);
 
 // One pixel of frame: the top and left sides in one colour, bottom and right in another.
 QRect DrawRing(QPainter& painter, QRect rect, const QColor& topLeft, const QColor& bottomRight) {
