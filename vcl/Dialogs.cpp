@@ -3,8 +3,6 @@
 #include "Application.h"
 #include "Focus.h"
 
-#include <QAbstractButton>
-#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,9 +16,6 @@ int Run(QMessageBox& box, const std::string& text) {
     // A player's name in a message is shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
-    // Some desktops put icons on a box's buttons; the game's boxes look the same anywhere.
-    for (QAbstractButton* button : box.buttons())
-        button->setIcon(QIcon());
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
     box.show();

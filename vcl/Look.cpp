@@ -3,7 +3,9 @@
 #include "Graphics.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QToolTip>
 
@@ -11,6 +13,25 @@ namespace {
 
 // The style that draws the raised buttons and flat menus of the classic desktop.
 constexpr const char* kClassicStyle = "Windows";
+
+// That style, with the hints it would take from the desktop fixed too: a box orders its
+// buttons as on the classic desktop (GNOME puts «Да» last) and shows no icons on them.
+class ClassicStyle : public QProxyStyle {
+public:
+    ClassicStyle() : QProxyStyle(QStyleFactory::create(kClassicStyle)) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        switch (hint) {
+        case SH_DialogButtonLayout:
+            return QDialogButtonBox::WinLayout;
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, data);
+        }
+    }
+};
 
 // The colour of a role in the active and inactive windows, and in disabled controls.
 void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& active,
@@ -43,7 +64,7 @@ QPalette ClassicPalette() {
 void ApplyClassicLook() {
     // Set after the application object is made, so this wins over a -style argument,
     // QT_STYLE_OVERRIDE and whatever style and palette the platform theme chose.
-    QApplication::setStyle(QStyleFactory::create(kClassicStyle));
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(ClassicPalette());
     // Hints keep a palette of their own, which a desktop colour scheme may have set.
     QToolTip::setPalette(ClassicPalette());

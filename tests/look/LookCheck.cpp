@@ -1,6 +1,6 @@
-// Makes the game's four windows as the game does, opens a menu, a hint and a message box,
-// and writes each as a PNG file into the directory given first, for comparing looks across
-// desktops. It also checks that every text of the menu, the hint and the message box stands
+// Makes the game's four windows as the game does, opens a menu, a hint, a message box and a
+// question, and writes each as a PNG file into the directory given first, for comparing looks
+// across desktops. It also checks that every text of the menu, the hint and the boxes stands
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
 // Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [Qt options such as -style]
@@ -8,6 +8,7 @@
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts.
 #include "Application.h"
 #include "Dialogs.h"
+#include "Messages.h"
 #include "Random.h"
 #include "UGrokhty.h"
 #include "UHelp.h"
@@ -160,17 +161,18 @@ void SaveHint(const QString& dir) {
     QToolTip::hideText();
 }
 
-void SaveMessage(const QString& dir) {
-    QTimer::singleShot(0, [dir] {
+// Opens a box with open(), and draws it once it is up.
+void SaveBox(const QString& dir, const char* name, const std::function<void()>& open) {
+    QTimer::singleShot(0, [dir, name] {
         QWidget& box = *QApplication::activeModalWidget();
         Present(box);
-        CheckContrast("message box", box);
+        CheckContrast(name, box);
         for (QWidget* child : box.findChildren<QWidget*>())
             CheckContrast(child->metaObject()->className(), *child);
-        Save(dir, "message", box);
+        Save(dir, name, box);
         box.close();
     });
-    ShowMessage("Не могу найти игрока с именем - Вася !");
+    open();
 }
 
 bool IsDark(const QPalette& palette) {
@@ -206,6 +208,7 @@ int main(int argc, char** argv) {
     SaveForm(options.dir, "best", *FRek);
     SaveMenu(options.dir);
     SaveHint(options.dir);
-    SaveMessage(options.dir);
+    SaveBox(options.dir, "message", [] { ShowMessage(PlayerNotFound("Вася")); });
+    SaveBox(options.dir, "question", [] { AskYesNo(AlreadyRegistered("Вася")); });
     return failures == 0 ? 0 : 1;
 }
