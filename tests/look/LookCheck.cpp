@@ -4,7 +4,8 @@
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
 // Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [Qt options such as -style]
-// --dark-desktop sets a dark palette before the game starts, as a desktop colour scheme does;
+// --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
+// game starts, as a desktop's colour scheme and font settings do;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts.
 #include "Application.h"
 #include "Dialogs.h"
@@ -187,6 +188,8 @@ int main(int argc, char** argv) {
     if (options.darkDesktop) {
         QApplication::setPalette(DarkPalette());
         QToolTip::setPalette(DarkPalette());
+        for (const char* popup : {"QMenu", "QMenuBar", "QTipLabel", "QMessageBoxLabel"})
+            QApplication::setFont(QFont("DejaVu Serif", 14), popup);
     }
     if (options.expectDarkDesktop && !IsDark(QApplication::palette())) {
         std::fprintf(stderr, "the desktop's palette is not dark\n");
