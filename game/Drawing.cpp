@@ -14,11 +14,12 @@ constexpr int kStripDice = 20;
 
 void DrawDecorDice(const Board& board) {
     for (TImage* image : {board.ImL, board.ImR, board.ImL2, board.ImR2})
-        DrawSlot(*image, RandomDie());
+        ShowSlot(*image, RandomDie());
     for (TImage* die : {board.k1, board.k2, board.k3})
-        DrawSlot(*die, kSixSlot);
+        ShowSlot(*die, kSixSlot);
 }
 
+// The dice of a roll tick are drawn without a word: a screen reader hears them settled.
 void RollDice(const Board& board) {
     for (auto& die : game.dice)
         die = RandomDie();
@@ -27,13 +28,19 @@ void RollDice(const Board& board) {
     DrawSlot(*board.k3, game.dice[2]);
 }
 
+void AnnounceDice(const Board& board) {
+    for (TImage* die : {board.k1, board.k2, board.k3})
+        die->Announce();
+}
+
 void DrawStrip(const Board& board) {
     for (int i = 0; i < kStripDice; ++i)
         DrawSlot(*board.Im, RandomDie(), kDieSize * i, 0);
+    board.Im->Announce();
 }
 
 void Blink(const Board& board) {
     if (game.blinkFrame > 2) game.blinkFrame = 1;
-    DrawSlot(*board.Igrib, game.blinkFrame + kLookSlot - 1);
+    ShowSlot(*board.Igrib, game.blinkFrame + kLookSlot - 1);
     ++game.blinkFrame;
 }

@@ -6,6 +6,8 @@
 void DrawDecorDice(const Board& board);
 // Three new dice for a roll tick, kept in the game state and drawn on k1, k2, k3.
 void RollDice(const Board& board);
+// Tells a listening screen reader what the three dice show, once they have settled.
+void AnnounceDice(const Board& board);
 // Twenty random dice side by side along the bottom strip.
 void DrawStrip(const Board& board);
 // The mushroom's idle blink: its two looking faces in turn.

@@ -29,7 +29,7 @@ void ShowMoney(const Board& board) {
 }
 
 void NewGame(const Board& board) {
-    DrawSlot(*board.Igrib, kGrinSlot);
+    ShowSlot(*board.Igrib, kGrinSlot);
     StartGame(game);
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board);
@@ -70,7 +70,8 @@ void RollTick(const Board& board) {
 
 void SettleRoll(const Board& board) {
     const Outcome outcome = Settle(game);
-    DrawSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
+    AnnounceDice(board);
+    ShowSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
     if (TakeRecordIfBeaten(game) && !SaveRecord())
         ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile));
     if (!SavePlayer()) ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile));

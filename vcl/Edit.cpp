@@ -1,7 +1,10 @@
 #include "Edit.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
+
+#include <ranges>
 
 namespace {
 
@@ -24,9 +27,23 @@ QLineEdit& EditOf(const TControl& control) {
     return *static_cast<QLineEdit*>(control.Widget());
 }
 
+// The text made last before the edit in the same parent, a label or a panel that frames
+// nothing, is the edit's prompt.
+QLabel* PromptBefore(const QWidget& edit) {
+    for (QObject* sibling : edit.parentWidget()->children() | std::views::reverse) {
+        auto* label = qobject_cast<QLabel*>(sibling);
+        if (label && !label->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            return label;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-TEdit::TEdit(TControl* parent) : TControl(parent, new QLineEdit(parent->Widget())) {}
+// A screen reader names the edit by its prompt, and tells that the prompt labels it.
+TEdit::TEdit(TControl* parent) : TControl(parent, new QLineEdit(parent->Widget())) {
+    if (QLabel* prompt = PromptBefore(EditOf(*this))) prompt->setBuddy(&EditOf(*this));
+}
 
 void TEdit::SetText(const std::string& text) {
     EditOf(*this).setText(QString::fromStdString(text));

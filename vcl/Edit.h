@@ -5,6 +5,8 @@
 #include <functional>
 
 // A one-line edit that takes at most MaxLength characters, each one AcceptsChar allows.
+// The label or text panel made just before it in the same parent is its prompt, which
+// names it to a screen reader.
 class TEdit : public TControl {
 public:
     explicit TEdit(TControl* parent);

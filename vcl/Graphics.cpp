@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // The classic desktop's button face, which the bevels' light edge also uses.
@@ -32,4 +34,32 @@ void TCanvas::Draw(int x, int y, const TBitmap& picture) {
     painter.drawImage(x, y, picture.Image());
     painter.end();
     owner_.update();
+    Remember(x, y, picture);
+}
+
+// A picture drawn over the whole of an earlier one puts it out of sight.
+void TCanvas::Remember(int x, int y, const TBitmap& picture) {
+    const QRect place = QRect(x, y, picture.Width(), picture.Height()) & surface_.Image().rect();
+    std::erase_if(shown_, [&](const Shown& shown) { return place.contains(shown.place); });
+    if (!picture.Description().empty()) shown_.push_back({place, picture.Description()});
+    drawn_ = true;
+}
+
+std::string TCanvas::Description() const {
+    std::vector<const Shown*> order;
+    for (const Shown& shown : shown_)
+        order.push_back(&shown);
+    std::ranges::stable_sort(order, [](const Shown* a, const Shown* b) {
+        return std::pair(a->place.top(), a->place.left()) <
+               std::pair(b->place.top(), b->place.left());
+    });
+    std::string text;
+    for (const Shown* shown : order)
+        text += (text.empty() ? "" : ", ") + shown->description;
+    return text;
+}
+
+void TCanvas::Forget() {
+    shown_.clear();
+    drawn_ = false;
 }

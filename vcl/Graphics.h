@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QImage>
 
+#include <QRect>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -37,7 +40,7 @@ struct TFont {
     TFontCharset Charset = TFontCharset::Default;
 };
 
-// A picture in memory.
+// A picture in memory, with a few words on what it shows for those who cannot see it.
 class TBitmap {
 public:
     TBitmap() = default;
@@ -50,11 +53,14 @@ public:
     TColor Pixel(int x, int y) const;
     const QImage& Image() const { return image_; }
     QImage& Image() { return image_; }
+    const std::string& Description() const { return description_; }
+    void SetDescription(std::string description) { description_ = std::move(description); }
 
     bool operator==(const TBitmap& other) const { return image_ == other.image_; }
 
 private:
     QImage image_;
+    std::string description_;
 };
 
 // The drawing surface of an image control.
@@ -63,8 +69,22 @@ public:
     TCanvas(TBitmap& surface, QWidget& owner) : surface_(surface), owner_(owner) {}
     // Paints picture with its top-left corner at (x, y), over whatever is there.
     void Draw(int x, int y, const TBitmap& picture);
+    bool Drawn() const { return drawn_; }
+    // The descriptions of the pictures still in sight, in reading order, joined by commas.
+    std::string Description() const;
+    // Forgets what was drawn, when the surface gets a new picture of its own.
+    void Forget();
 
 private:
+    void Remember(int x, int y, const TBitmap& picture);
+
+    struct Shown {
+        QRect place;
+        std::string description;
+    };
+
     TBitmap& surface_;
     QWidget& owner_;
+    std::vector<Shown> shown_;
+    bool drawn_ = false;
 };

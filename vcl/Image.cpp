@@ -1,5 +1,7 @@
 #include "Image.h"
 
+#include "Accessible.h"
+
 #include <QPainter>
 
 namespace {
@@ -16,12 +18,20 @@ QImage KeyedOut(const QImage& picture) {
     return shown;
 }
 
-class ImageWidget : public QWidget {
+// A screen reader takes the image for what is drawn on it, or else for its own picture.
+class ImageWidget : public QWidget, public AccessibleControl {
 public:
     using QWidget::QWidget;
 
     TBitmap picture;
+    TCanvas canvas{picture, *this};
     bool transparent = false;
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+    QString AccessibleName() const override {
+        return QString::fromStdString(canvas.Drawn() ? canvas.Description()
+                                                     : picture.Description());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -37,9 +47,13 @@ ImageWidget& ImageOf(const TControl& control) {
 
 } // namespace
 
-TImage::TImage(TControl* parent)
-    : TControl(parent, new ImageWidget(parent->Widget())),
-      canvas_(ImageOf(*this).picture, *Widget()) {}
+TImage::TImage(TControl* parent) : TControl(parent, new ImageWidget(parent->Widget())) {
+    ServeAccessibleControls();
+}
+
+TCanvas* TImage::Canvas() {
+    return &ImageOf(*this).canvas;
+}
 
 void TImage::SetTransparent(bool transparent) {
     ImageOf(*this).transparent = transparent;
@@ -52,7 +66,16 @@ bool TImage::Transparent() const {
 
 void TImage::LoadPicture(const std::string& resourcePath) {
     ImageOf(*this).picture = TBitmap::FromResource(resourcePath);
+    ImageOf(*this).canvas.Forget();
     Widget()->update();
+}
+
+void TImage::DescribePicture(const std::string& description) {
+    ImageOf(*this).picture.SetDescription(description);
+}
+
+void TImage::Announce() {
+    AnnounceNameChange(Widget());
 }
 
 const TBitmap& TImage::Picture() const {

@@ -3,7 +3,8 @@
 #include "Control.h"
 
 // An image control: a picture and the canvas that draws on it. A transparent image
-// shows the colour of its picture's bottom-left pixel as see-through.
+// shows the colour of its picture's bottom-left pixel as see-through. A screen reader
+// names it by the descriptions of the pictures drawn on it, or else by its own picture's.
 class TImage : public TControl {
 public:
     explicit TImage(TControl* parent);
@@ -11,9 +12,10 @@ public:
     void SetTransparent(bool transparent);
     bool Transparent() const;
     void LoadPicture(const std::string& resourcePath);
+    void DescribePicture(const std::string& description);
     const TBitmap& Picture() const;
-    TCanvas* Canvas() { return &canvas_; }
-
-private:
-    TCanvas canvas_;
+    TCanvas* Canvas();
+    // Tells a listening screen reader that the image shows something new. Drawing alone
+    // does not, so that a picture drawn over and over is announced only once it settles.
+    void Announce();
 };

@@ -16,6 +16,8 @@ TMemo::TMemo(TControl* parent) : TControl(parent, new QTextEdit(parent->Widget()
     QTextEdit& memo = MemoOf(*this);
     memo.setReadOnly(true);
     memo.setAcceptRichText(false);
+    // A caret that the arrow keys move line by line lets a screen reader read each line.
+    memo.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

@@ -1,18 +1,22 @@
 #include "Panel.h"
 
+#include "Accessible.h"
+
+#include <QLabel>
 #include <QPainter>
 
 namespace {
 
-class PanelWidget : public QWidget {
+// A label underneath, so that its text can name a field (Qt's buddy) and a screen reader
+// reads it. A panel that holds other controls only frames them and is no text of its own.
+class PanelWidget : public QLabel, public AccessibleControl {
 public:
-    using QWidget::QWidget;
+    explicit PanelWidget(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
     TBevelCut outer = TBevelCut::Raised;
     TBevelCut inner = TBevelCut::None;
     int bevelWidth = 1;
     bool borderSingle = false;
-    QString caption;
     QColor color;
 
     int BorderWidth() const { return borderSingle ? kSunkenEdgeWidth : 0; }
@@ -23,6 +27,12 @@ public:
         return BorderWidth() + bevel(outer) + bevel(inner);
     }
 
+    QAccessible::Role AccessibleRole() const override {
+        const bool frames = findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        return frames ? QAccessible::Client : QAccessible::StaticText;
+    }
+    QString AccessibleName() const override { return text(); }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -31,9 +41,9 @@ protected:
         if (borderSingle) inside = DrawSunkenEdge(painter, inside);
         inside = DrawBevel(painter, inside, outer, bevelWidth);
         inside = DrawBevel(painter, inside, inner, bevelWidth);
-        if (caption.isEmpty()) return;
+        if (text().isEmpty()) return;
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(inside, Qt::AlignCenter, caption);
+        painter.drawText(inside, Qt::AlignCenter, text());
     }
 };
 
@@ -44,6 +54,7 @@ PanelWidget& PanelOf(const TControl& control) {
 } // namespace
 
 TPanel::TPanel(TControl* parent) : TControl(parent, new PanelWidget(parent->Widget())) {
+    ServeAccessibleControls();
     ApplyColor();
 }
 
@@ -67,13 +78,13 @@ void TPanel::SetBorderSingle(bool single) {
     Restyled();
 }
 
+// The label tells a listening screen reader of the new text.
 void TPanel::SetCaption(const std::string& caption) {
-    PanelOf(*this).caption = QString::fromStdString(caption);
-    Widget()->update();
+    PanelOf(*this).setText(QString::fromStdString(caption));
 }
 
 std::string TPanel::Caption() const {
-    return PanelOf(*this).caption.toStdString();
+    return PanelOf(*this).text().toStdString();
 }
 
 void TPanel::Restyled() {

@@ -1,16 +1,20 @@
 #include "StatusBar.h"
 
+#include "Accessible.h"
 #include "Bevel.h"
 
 #include <QPainter>
 
 namespace {
 
-class StatusBarWidget : public QWidget {
+class StatusBarWidget : public QWidget, public AccessibleControl {
 public:
     using QWidget::QWidget;
 
     QString text;
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StatusBar; }
+    QString AccessibleName() const override { return text; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -28,12 +32,14 @@ StatusBarWidget& BarOf(const TControl& control) {
 
 } // namespace
 
-TStatusBar::TStatusBar(TControl* parent)
-    : TControl(parent, new StatusBarWidget(parent->Widget())) {}
+TStatusBar::TStatusBar(TControl* parent) : TControl(parent, new StatusBarWidget(parent->Widget())) {
+    ServeAccessibleControls();
+}
 
 void TStatusBar::SetPanelText(const std::string& text) {
     BarOf(*this).text = QString::fromStdString(text);
     Widget()->update();
+    AnnounceNameChange(Widget());
 }
 
 std::string TStatusBar::PanelText() const {

@@ -1,0 +1,90 @@
+#include "Accessible.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+// A visible sibling stacked above the widget that takes in all of it hides it from sight.
+bool Covered(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    if (!parent) return false;
+    const QObjectList& siblings = parent->children();
+    for (qsizetype i = siblings.indexOf(&widget) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (above && !above->isHidden() && above->geometry().contains(widget.geometry()))
+            return true;
+    }
+    return false;
+}
+
+// The widget's own description, looked up on each question: while the widget is being
+// destroyed it no longer has one, and Qt's defaults answer.
+class ControlInterface : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit ControlInterface(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override {
+        const AccessibleControl* control = Control();
+        return control ? control->AccessibleRole() : QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text t) const override {
+        const AccessibleControl* control = Control();
+        if (t == QAccessible::Name && control) return control->AccessibleName();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Covered(*widget())) state.invisible = true;
+        return state;
+    }
+
+    // A text that names a field says so, as the field says who names it.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto relations = QAccessibleWidget::relations(match);
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        if ((match & QAccessible::Labelled) && label && label->buddy())
+            relations.append(
+                {QAccessible::queryAccessibleInterface(label->buddy()), QAccessible::Labelled});
+        return relations;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ImageInterface && role() == QAccessible::Graphic)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return rect().topLeft(); }
+
+private:
+    const AccessibleControl* Control() const {
+        return dynamic_cast<const AccessibleControl*>(widget());
+    }
+};
+
+QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !dynamic_cast<AccessibleControl*>(widget)) return nullptr;
+    return new ControlInterface(widget);
+}
+
+} // namespace
+
+void ServeAccessibleControls() {
+    // Qt asks the factory installed last first, so this one must follow Qt's own.
+    static const bool installed = (QAccessible::installFactory(ControlFactory), true);
+    (void)installed;
+}
+
+void AnnounceNameChange(QWidget* widget) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
