@@ -1,5 +1,6 @@
 #include "Form.h"
 
+#include "Accessible.h"
 #include "Focus.h"
 
 #include <QCloseEvent>
@@ -13,13 +14,19 @@ namespace {
 // The menu bar's height is fixed, so the client area sits at a known place.
 constexpr int kMenuBarHeight = 20;
 
-class FormWindow : public QWidget {
+// A screen reader takes a form shown modally for a dialog, any other for a window.
+class FormWindow : public QWidget, public AccessibleControl {
 public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
     TFocusRules focus{this};
     bool closesOnEscape = false;
     TMainMenu* menu = nullptr;
+
+    QAccessible::Role AccessibleRole() const override {
+        return isModal() ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QString AccessibleName() const override { return windowTitle(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -67,6 +74,7 @@ Qt::WindowFlags FlagsFor(TBorderIcons icons) {
 
 TForm::TForm(int clientWidth, int clientHeight)
     : TControl(nullptr, NewClientArea(*this, clientWidth, clientHeight)) {
+    ServeAccessibleControls();
     SetBorderIcons(TBorderIcons::MinimizeAndClose);
     WindowOf(*this).focus.SetRestingPlace(Widget());
     ApplyColor();

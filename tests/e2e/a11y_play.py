@@ -1,0 +1,246 @@
+#!/usr/bin/python3
+"""Plays the running game through AT-SPI alone, as a screen reader would.
+
+Usage: a11y_play.py GAME-PID PLAY-DIR CLOCK. The game's calendar clock is pinned to CLOCK,
+so its dice are those of the generator seeded with it. Registers a player (the name is typed
+with xdotool), stakes 10 and throws by the buttons' actions, then checks what the dice, the
+pocket and the bank say against those dice and the player file the game saved, and that the
+throw was announced once, when it settled. Prints the main window's tree at the end.
+"""
+
+import pathlib
+import struct
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import Atspi, GLib
+
+NAME = "Оля"
+START = "Grokhty v2.0"
+PLAYING = "Grokhty v2.0  -  играет   " + NAME
+DIALOG = "Регистрация нового игрока"
+PROMPT = "Введите ваше имя:"
+GAME_BUTTONS = ["Новая", "Бросок", "Ставка + 10", "Всё"]
+FACES = {9: "Мухомор ухмыляется", 10: "Мухомор разинул рот"}
+LOOKS = {"Мухомор смотрит влево", "Мухомор смотрит вправо"}
+
+
+def fail(message):
+    sys.exit("FAIL: " + message)
+
+
+def check(what, got, wanted):
+    if got != wanted:
+        fail(f"{what}: {got!r}, expected {wanted!r}")
+
+
+def die(face):
+    return f"Кубик: {face}"
+
+
+def dice(clock):
+    """The faces the game's generator gives after seeding with clock, one after another."""
+    state = (clock * 22695477 + 1) % 2**32
+    while True:
+        state = (state * 0x0000015A00004E35 + 1) % 2**64
+        yield ((state >> 32) & 0x7FFFFFFF) % 6 + 1
+
+
+def pump(seconds):
+    """Lets the bus deliver its events for a while."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def wait_for(what, probe, seconds=20):
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            result = probe()
+        except GLib.Error:
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        pump(0.05)
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def find(root, role, name):
+    for node in walk(root):
+        if node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def window(app, role, name):
+    return next((w for w in app if w is not None and w.getRole() == role and w.name == name), None)
+
+
+def press(node):
+    node.queryAction().doAction(0)
+
+
+def press_opening_modal(node):
+    """Qt answers an action once its handler returns, and a handler that opens a modal
+    window returns when the window closes: the answer is not waited for."""
+    Atspi.set_timeout(300, 300)
+    try:
+        press(node)
+    except GLib.Error:
+        pass
+    Atspi.set_timeout(800, 15000)
+
+
+def images(root):
+    """The images in sight, in the tree's order: the title's two decorative dice, the two
+    between the buttons, the strip, the mushroom and the three dice of a throw."""
+    return [n for n in walk(root) if n.getRole() == pyatspi.ROLE_IMAGE and showing(n)]
+
+
+def labels(root):
+    return [n.name for n in walk(root) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
+
+
+def saved_pocket(play):
+    data = (play / (NAME + ".dat")).read_bytes()
+    (length,) = struct.unpack_from("<I", data)
+    check("the saved name", data[4 : 4 + length], NAME.encode("cp1251") + b"\0")
+    (pocket,) = struct.unpack_from("<I", data, 4 + length)
+    return pocket
+
+
+def payout(throw, bank):
+    kinds = len(set(throw))
+    return {1: 3 * bank, 2: 2 * bank, 3: 0}[kinds]
+
+
+def tree(node, depth=0):
+    states = []
+    if not showing(node):
+        states.append("hidden")
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and not enabled(node):
+        states.append("disabled")
+    line = "  " * depth + f"{node.getRoleName()} {node.name!r}"
+    if node.description:
+        line += f" ({node.description})"
+    if states:
+        line += " [" + ", ".join(states) + "]"
+    print(line)
+    for child in node:
+        if child is not None:
+            tree(child, depth + 1)
+
+
+def main():
+    pid, play, clock = int(sys.argv[1]), pathlib.Path(sys.argv[2]), int(sys.argv[3])
+    faces = dice(clock)
+    at_start = [next(faces) for _ in range(4 + 20)]
+    at_registration = [next(faces) for _ in range(4)]
+    rolls = [[next(faces) for _ in range(3)] for _ in range(15)]
+    thrown = rolls[-1]
+
+    heard = []
+    listener = pyatspi.Registry.registerEventListener(
+        lambda event: heard.append((event.source, event.source.name)),
+        "object:property-change:accessible-name",
+    )
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = wait_for(
+        "the game on the accessibility bus",
+        lambda: next((a for a in desktop if a is not None and a.get_process_id() == pid), None),
+    )
+    main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, START))
+
+    buttons = {
+        name: wait_for(f"the button «{name}»", lambda n=name: find(main_window, pyatspi.ROLE_PUSH_BUTTON, n))
+        for name in GAME_BUTTONS + ["Выход"]
+    }
+    check("game buttons on without a player", [enabled(buttons[n]) for n in GAME_BUTTONS], [False] * 4)
+    check("«Выход» on", enabled(buttons["Выход"]), True)
+
+    shown = images(main_window)
+    check("images in sight", len(shown), 9)
+    decor_l, decor_r, decor_l2, decor_r2, strip, mushroom, *throw_dice = shown
+    check("decorative dice at start", [i.name for i in shown[:4]], [die(f) for f in at_start[:4]])
+    check("the strip", strip.name, ", ".join(die(f) for f in at_start[4:]))
+    check("dice at start", [d.name for d in throw_dice], [die(6)] * 3)
+    check("money without a player", labels(main_window)[1:], ["", ""])
+
+    press_opening_modal(find(main_window, pyatspi.ROLE_MENU_ITEM, "Новый игрок"))
+    dialog = wait_for("the name dialog", lambda: window(app, pyatspi.ROLE_DIALOG, DIALOG))
+    field = next(n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_TEXT)
+    check("the name field's name", field.name, PROMPT)
+    labelled_by = [
+        r.getTarget(i).name
+        for r in field.getRelationSet()
+        if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+        for i in range(r.getNTargets())
+    ]
+    check("the name field labelled by", labelled_by, [PROMPT])
+    field.queryComponent().grabFocus()
+    wait_for("the name field to take the keys", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "type", "--delay", "20", NAME], check=True)
+    wait_for("the typed name", lambda: field.queryText().getText(0, -1) == NAME)
+    press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK!"))
+    wait_for("the player's caption", lambda: main_window.name == PLAYING)
+    check("saved at registration", saved_pocket(play), 20)
+
+    check("decorative dice of the new game", [i.name for i in shown[:4]], [die(f) for f in at_registration])
+    check("dice of the new game", [d.name for d in throw_dice], [die(6)] * 3)
+    check("money of the new game", labels(main_window)[1:], ["Карман:    20 $", "Банк:    0 $"])
+    check("buttons ready", [enabled(buttons[n]) for n in GAME_BUTTONS], [True, False, True, True])
+
+    press(buttons["Ставка + 10"])
+    wait_for("the stake", lambda: labels(main_window)[1:] == ["Карман:    10 $", "Банк:    10 $"])
+    wait_for("«Бросок» on", lambda: enabled(buttons["Бросок"]))
+
+    heard.clear()
+    press(buttons["Бросок"])
+    pocket = 10 + payout(thrown, 10)
+    wait_for("the settled throw saved", lambda: saved_pocket(play) != 20)
+    check("the pocket saved", saved_pocket(play), pocket)
+    money = [f"Карман:    {pocket} $", "Банк:    0 $"]
+    check("the dice settled", [d.name for d in throw_dice], [die(f) for f in thrown])
+    check("the money settled", labels(main_window)[1:], money)
+
+    # What the reader was told: each die once, as it settled, then the money. The mushroom
+    # blinks at any time, so only the face it may show is checked.
+    told = lambda: [name for source, name in heard if source != mushroom]
+    wait_for("the settled throw heard", lambda: len(told()) >= 5)
+    pump(0.5)
+    check("announced", told(), [die(f) for f in thrown] + money)
+    face = FACES[10 if payout(thrown, 10) == 0 else 9]
+    for source, name in heard:
+        if source == mushroom and name not in LOOKS:
+            check("the mushroom announced", name, face)
+
+    print("Thrown with the clock at", clock, ":", thrown, "pocket", pocket)
+    tree(main_window)
+    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    press_opening_modal(buttons["Выход"])
+
+
+main()

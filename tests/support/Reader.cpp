@@ -1,0 +1,23 @@
+#include "Reader.h"
+
+#include "Control.h"
+
+QAccessibleInterface* ReaderView(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+QAccessibleInterface* ReaderView(const TControl& control) {
+    return ReaderView(control.Widget());
+}
+
+std::string ReaderName(const TControl& control) {
+    return ReaderView(control)->text(QAccessible::Name).toStdString();
+}
+
+QAccessible::Role ReaderRole(const TControl& control) {
+    return ReaderView(control)->role();
+}
+
+bool ReaderSees(const TControl& control) {
+    return !ReaderView(control)->state().invisible;
+}

@@ -1,0 +1,202 @@
+// The game as a screen reader tells it: the dice, the mushroom and the money in each state
+// of play, the pictures and frames kept out of the way, the best result and the help.
+#include "GameState.h"
+#include "GameWindows.h"
+#include "Modal.h"
+#include "Random.h"
+#include "Reader.h"
+#include "Shown.h"
+#include "UGrokhty.h"
+#include "UHelp.h"
+#include "UNew.h"
+#include "URek.h"
+
+#include <array>
+
+namespace {
+
+using Dice = std::array<int, 3>;
+
+struct StateCase {
+    const char* label;
+    std::uint32_t seed;
+    bool player;   // a player "Тест" has started a new game
+    int stakes;    // presses of "Ставка + 10"
+    int rollTicks; // roll ticks after «Бросок»; none: no throw
+    Dice dice;     // as worked out apart from the game for that seed
+    const char* mushroom;
+    const char* pocket;
+    const char* bank;
+};
+
+void PrintTo(const StateCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+std::string Die(int face) {
+    return "Кубик: " + std::to_string(face);
+}
+
+class ScreenReaderTest : public GameWindowsTest {
+protected:
+    void Start(std::uint32_t seed) {
+        SetSeedClock([seed] { return seed; });
+        CreateWindows();
+    }
+
+    static void Play(int stakes, int rollTicks) {
+        game.playerName = "Тест";
+        game.playerFile = "Тест.dat";
+        Tkubik->NewClick();
+        for (int i = 0; i < stakes; ++i)
+            Tkubik->Stavka->Click();
+        if (rollTicks == 0) return;
+        Tkubik->Brosok->Click();
+        for (int tick = 0; tick < rollTicks; ++tick)
+            Tkubik->Timer2Timer();
+    }
+};
+
+class StateTest : public ScreenReaderTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(StateTest, DiceMushroomAndMoneySayWhatTheyShow) {
+    const StateCase& c = GetParam();
+    Start(c.seed);
+    if (c.player) Play(c.stakes, c.rollTicks);
+    const std::array<TImage*, 3> dice{Tkubik->k1, Tkubik->k2, Tkubik->k3};
+    for (std::size_t i = 0; i < dice.size(); ++i)
+        EXPECT_EQ(ReaderName(*dice[i]), Die(c.dice[i])) << "die " << i + 1;
+    EXPECT_EQ(ReaderName(*Tkubik->Igrib), c.mushroom);
+    EXPECT_EQ(ReaderName(*Tkubik->Karman), c.pocket);
+    EXPECT_EQ(ReaderName(*Tkubik->Bank), c.bank);
+    // The decorative dice, drawn anew by each new game, say the faces they show.
+    for (TImage* decor : {Tkubik->ImL, Tkubik->ImR, Tkubik->ImL2, Tkubik->ImR2}) {
+        const std::vector<int> shown = SlotsShownAt(*decor);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(ReaderName(*decor), Die(shown[0]));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Play, StateTest,
+    ::testing::Values(
+        StateCase{"NoPlayer", 1, false, 0, 0, {6, 6, 6}, "Мухомор смотрит влево", "", ""},
+        StateCase{"Registered",
+                  1,
+                  true,
+                  0,
+                  0,
+                  {6, 6, 6},
+                  "Мухомор ухмыляется",
+                  "Карман:    20 $",
+                  "Банк:    0 $"},
+        StateCase{"Staked",
+                  1,
+                  true,
+                  2,
+                  0,
+                  {6, 6, 6},
+                  "Мухомор ухмыляется",
+                  "Карман:    0 $",
+                  "Банк:    20 $"},
+        StateCase{"Rolling",
+                  1234567,
+                  true,
+                  1,
+                  7,
+                  {1, 5, 5},
+                  "Мухомор ухмыляется",
+                  "Карман:    10 $",
+                  "Банк:    10 $"},
+        StateCase{"Settled",
+                  3,
+                  true,
+                  1,
+                  15,
+                  {6, 6, 5},
+                  "Мухомор ухмыляется",
+                  "Карман:    30 $",
+                  "Банк:    0 $"},
+        StateCase{"Lost",
+                  1,
+                  true,
+                  1,
+                  15,
+                  {1, 4, 3},
+                  "Мухомор разинул рот",
+                  "Карман:    10 $",
+                  "Банк:    0 $"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ScreenReaderTest, StripSaysItsDiceFromLeftToRight) {
+    Start(1234567);
+    std::string faces;
+    for (int x = 0; x < 400; x += 20)
+        faces += (faces.empty() ? "" : ", ") + Die(SlotsShownAt(*Tkubik->Im, x, 0).at(0));
+    EXPECT_EQ(ReaderName(*Tkubik->Im), faces);
+}
+
+// The picture holders and the panels that only frame others are nothing to read.
+TEST_F(ScreenReaderTest, HoldersAndFramesStayOutOfTheWay) {
+    Start(1);
+    Tkubik->Show();
+    const std::array<TImage*, 10> holders{
+        Tkubik->Image1, Tkubik->Image2, Tkubik->Image3, Tkubik->Image4, Tkubik->Image5,
+        Tkubik->Image6, Tkubik->Image7, Tkubik->Image8, Tkubik->Image9, Tkubik->Image10};
+    for (TImage* holder : holders)
+        EXPECT_FALSE(ReaderSees(*holder)) << ReaderName(*holder);
+    EXPECT_EQ(ReaderName(*Tkubik->Image4), "Кубик: 4");
+    EXPECT_EQ(ReaderName(*Tkubik->Image8), "Мухомор смотрит вправо");
+    for (TImage* shown : {Tkubik->ImL, Tkubik->Im, Tkubik->Igrib, Tkubik->k1})
+        EXPECT_TRUE(ReaderSees(*shown)) << ReaderName(*shown);
+    for (TPanel* frame :
+         {Tkubik->Panel1, Tkubik->Panel2, Tkubik->Panel3, Tkubik->Panel4, Tkubik->Panel5,
+          Tkubik->Panel6, Tkubik->Panel7, Tkubik->Panel8, Tkubik->Panel9, FNew->Panel1}) {
+        EXPECT_EQ(ReaderRole(*frame), QAccessible::Client);
+        EXPECT_EQ(ReaderName(*frame), "");
+    }
+    EXPECT_EQ(ReaderRole(*Tkubik->Bank), QAccessible::StaticText);
+    EXPECT_EQ(ReaderName(*Tkubik->StatusBar1), Tkubik->StatusBar1->PanelText());
+    Tkubik->Window()->hide();
+}
+
+TEST_F(ScreenReaderTest, NameFieldIsLabelledByItsPrompt) {
+    Start(1);
+    EXPECT_EQ(ReaderName(*FNew->EName), "Введите ваше имя:");
+    const auto labels = ReaderView(*FNew->EName)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first, ReaderView(*FNew->Panel2));
+}
+
+TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
+    Start(1);
+    game.recordName = "Вася";
+    game.recordMoney = 150;
+    std::string read;
+    QAccessible::Role role = QAccessible::NoRole;
+    AnswerNextModal([&](QWidget* modal) {
+        read = ReaderName(*FRek->PRek);
+        role = ReaderView(modal)->role();
+        modal->close();
+    });
+    Tkubik->MLuch->Click();
+    EXPECT_EQ(read, "Вася     150 $");
+    EXPECT_EQ(role, QAccessible::Dialog);
+}
+
+TEST_F(ScreenReaderTest, HelpReadsLineByLine) {
+    Start(1);
+    FHelp->Show();
+    QAccessibleTextInterface* text = ReaderView(*FHelp->Memo1)->textInterface();
+    int offset = 0;
+    for (const std::string& line : FHelp->Memo1->Lines()) {
+        int start = 0;
+        int end = 0;
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(),
+                  line);
+        offset += static_cast<int>(QString::fromStdString(line).size()) + 1;
+    }
+    FHelp->Window()->hide();
+}
+
+} // namespace
