@@ -153,82 +153,106 @@ def tree(node, depth=0):
             tree(child, depth + 1)
 
 
-def main():
-    pid, play, clock = int(sys.argv[1]), pathlib.Path(sys.argv[2]), int(sys.argv[3])
-    faces = dice(clock)
-    at_start = [next(faces) for _ in range(4 + 20)]
-    at_registration = [next(faces) for _ in range(4)]
-    rolls = [[next(faces) for _ in range(3)] for _ in range(15)]
-    thrown = rolls[-1]
+def names(nodes):
+    return [node.name for node in nodes]
 
-    heard = []
-    listener = pyatspi.Registry.registerEventListener(
-        lambda event: heard.append((event.source, event.source.name)),
-        "object:property-change:accessible-name",
-    )
 
+def find_game(pid):
     desktop = pyatspi.Registry.getDesktop(0)
-    app = wait_for(
+    return wait_for(
         "the game on the accessibility bus",
         lambda: next((a for a in desktop if a is not None and a.get_process_id() == pid), None),
     )
-    main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, START))
 
-    buttons = {
-        name: wait_for(f"the button «{name}»", lambda n=name: find(main_window, pyatspi.ROLE_PUSH_BUTTON, n))
-        for name in GAME_BUTTONS + ["Выход"]
-    }
-    check("game buttons on without a player", [enabled(buttons[n]) for n in GAME_BUTTONS], [False] * 4)
-    check("«Выход» on", enabled(buttons["Выход"]), True)
 
-    shown = images(main_window)
-    check("images in sight", len(shown), 9)
-    decor_l, decor_r, decor_l2, decor_r2, strip, mushroom, *throw_dice = shown
-    check("decorative dice at start", [i.name for i in shown[:4]], [die(f) for f in at_start[:4]])
-    check("the strip", strip.name, ", ".join(die(f) for f in at_start[4:]))
-    check("dice at start", [d.name for d in throw_dice], [die(6)] * 3)
-    check("money without a player", labels(main_window)[1:], ["", ""])
+def find_buttons(main_window):
+    def button(name):
+        return wait_for(
+            f"the button «{name}»", lambda: find(main_window, pyatspi.ROLE_PUSH_BUTTON, name)
+        )
 
+    return {name: button(name) for name in GAME_BUTTONS + ["Выход"]}
+
+
+def register(app, main_window, play):
+    """Registers NAME through the menu and the name dialog."""
     press_opening_modal(find(main_window, pyatspi.ROLE_MENU_ITEM, "Новый игрок"))
     dialog = wait_for("the name dialog", lambda: window(app, pyatspi.ROLE_DIALOG, DIALOG))
     field = next(n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_TEXT)
     check("the name field's name", field.name, PROMPT)
     labelled_by = [
-        r.getTarget(i).name
-        for r in field.getRelationSet()
-        if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
-        for i in range(r.getNTargets())
+        relation.getTarget(i).name
+        for relation in field.getRelationSet()
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+        for i in range(relation.getNTargets())
     ]
     check("the name field labelled by", labelled_by, [PROMPT])
     field.queryComponent().grabFocus()
-    wait_for("the name field to take the keys", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+    wait_for("the field to take the keys", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
     subprocess.run(["xdotool", "type", "--delay", "20", NAME], check=True)
     wait_for("the typed name", lambda: field.queryText().getText(0, -1) == NAME)
     press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK!"))
     wait_for("the player's caption", lambda: main_window.name == PLAYING)
     check("saved at registration", saved_pocket(play), 20)
 
-    check("decorative dice of the new game", [i.name for i in shown[:4]], [die(f) for f in at_registration])
-    check("dice of the new game", [d.name for d in throw_dice], [die(6)] * 3)
+
+def main():
+    pid, play, clock = int(sys.argv[1]), pathlib.Path(sys.argv[2]), int(sys.argv[3])
+    faces = dice(clock)
+    at_start = [next(faces) for _ in range(4 + 20)]
+    at_registration = [next(faces) for _ in range(4)]
+    thrown = [[next(faces) for _ in range(3)] for _ in range(15)][-1]
+    pocket = 10 + payout(thrown, 10)
+    money = [f"Карман:    {pocket} $", "Банк:    0 $"]
+
+    app = find_game(pid)
+    main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, START))
+    # Qt sends only the events someone listens for; the listener comes once the game is on
+    # the bus, which then tells it of the listener (one there before may go unnoticed).
+    heard = []
+    event = "object:property-change:accessible-name"
+    listener = pyatspi.Registry.registerEventListener(
+        lambda e: heard.append((e.source, e.source.name)), event
+    )
+    buttons = find_buttons(main_window)
+
+    def game_buttons():
+        return [enabled(buttons[name]) for name in GAME_BUTTONS]
+
+    check("game buttons without a player", game_buttons(), [False] * 4)
+    check("«Выход» on", enabled(buttons["Выход"]), True)
+
+    shown = images(main_window)
+    check("images in sight", len(shown), 9)
+    decor, strip, mushroom, throw_dice = shown[:4], shown[4], shown[5], shown[6:]
+    check("decorative dice at start", names(decor), [die(f) for f in at_start[:4]])
+    check("the strip", strip.name, ", ".join(die(f) for f in at_start[4:]))
+    check("dice at start", names(throw_dice), [die(6)] * 3)
+    check("money without a player", labels(main_window)[1:], ["", ""])
+
+    register(app, main_window, play)
+    check("decorative dice of the new game", names(decor), [die(f) for f in at_registration])
+    check("dice of the new game", names(throw_dice), [die(6)] * 3)
     check("money of the new game", labels(main_window)[1:], ["Карман:    20 $", "Банк:    0 $"])
-    check("buttons ready", [enabled(buttons[n]) for n in GAME_BUTTONS], [True, False, True, True])
+    check("buttons ready", game_buttons(), [True, False, True, True])
 
     press(buttons["Ставка + 10"])
-    wait_for("the stake", lambda: labels(main_window)[1:] == ["Карман:    10 $", "Банк:    10 $"])
+    staked = ["Карман:    10 $", "Банк:    10 $"]
+    wait_for("the stake", lambda: labels(main_window)[1:] == staked)
     wait_for("«Бросок» on", lambda: enabled(buttons["Бросок"]))
 
     heard.clear()
     press(buttons["Бросок"])
-    pocket = 10 + payout(thrown, 10)
     wait_for("the settled throw saved", lambda: saved_pocket(play) != 20)
     check("the pocket saved", saved_pocket(play), pocket)
-    money = [f"Карман:    {pocket} $", "Банк:    0 $"]
-    check("the dice settled", [d.name for d in throw_dice], [die(f) for f in thrown])
+    check("the dice settled", names(throw_dice), [die(f) for f in thrown])
     check("the money settled", labels(main_window)[1:], money)
 
     # What the reader was told: each die once, as it settled, then the money. The mushroom
     # blinks at any time, so only the face it may show is checked.
-    told = lambda: [name for source, name in heard if source != mushroom]
+    def told():
+        return [name for source, name in heard if source != mushroom]
+
     wait_for("the settled throw heard", lambda: len(told()) >= 5)
     pump(0.5)
     check("announced", told(), [die(f) for f in thrown] + money)
@@ -237,9 +261,9 @@ def main():
         if source == mushroom and name not in LOOKS:
             check("the mushroom announced", name, face)
 
-    print("Thrown with the clock at", clock, ":", thrown, "pocket", pocket)
+    print(f"Clock {clock}: thrown {thrown}, pocket {pocket}. The main window as a reader finds it:")
     tree(main_window)
-    pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    pyatspi.Registry.deregisterEventListener(listener, event)
     press_opening_modal(buttons["Выход"])
 
 

@@ -14,6 +14,13 @@ start_a11y_bus() {
     e2e_pids+=("$DBUS_SESSION_BUS_PID")
     /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$e2e_tmp/a11y.log" 2>&1 &
     e2e_pids+=("$!")
+    # The game and the reader each look for it once, as they start.
+    wait_for 10 "the accessibility bus" a11y_bus_ready
+}
+
+a11y_bus_ready() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
 }
 
 start_x
