@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include <ranges>
-
 namespace {
 
 class CharFilter : public QValidator {
@@ -30,8 +28,9 @@ QLineEdit& EditOf(const TControl& control) {
 // The text made last before the edit in the same parent, a label or a panel that frames
 // nothing, is the edit's prompt.
 QLabel* PromptBefore(const QWidget& edit) {
-    for (QObject* sibling : edit.parentWidget()->children() | std::views::reverse) {
-        auto* label = qobject_cast<QLabel*>(sibling);
+    const QObjectList& siblings = edit.parentWidget()->children();
+    for (auto sibling = siblings.rbegin(); sibling != siblings.rend(); ++sibling) {
+        auto* label = qobject_cast<QLabel*>(*sibling);
         if (label && !label->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             return label;
     }
