@@ -5,7 +5,8 @@ Usage: a11y_play.py GAME-PID PLAY-DIR CLOCK. The game's calendar clock is pinned
 so its dice are those of the generator seeded with it. Registers a player (the name is typed
 with xdotool), stakes 10 and throws by the buttons' actions, then checks what the dice, the
 pocket and the bank say against those dice and the player file the game saved, and that the
-throw was announced once, when it settled. Prints the main window's tree at the end.
+throw was announced once, when it settled. Prints the main window's tree, then reads the best
+result and the help line by line.
 """
 
 import pathlib
@@ -21,6 +22,7 @@ NAME = "Оля"
 START = "Grokhty v2.0"
 PLAYING = "Grokhty v2.0  -  играет   " + NAME
 DIALOG = "Регистрация нового игрока"
+RECORD = "Лучший результат! :))"
 PROMPT = "Введите ваше имя:"
 GAME_BUTTONS = ["Новая", "Бросок", "Ставка + 10", "Всё"]
 FACES = {9: "Мухомор ухмыляется", 10: "Мухомор разинул рот"}
@@ -123,12 +125,22 @@ def labels(root):
     return [n.name for n in walk(root) if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
 
 
+def saved_name(data, offset):
+    """The name stored at offset, after its length, and the offset past it."""
+    (length,) = struct.unpack_from("<I", data, offset)
+    check("the saved name", data[offset + 4 : offset + 4 + length], NAME.encode("cp1251") + b"\0")
+    return offset + 4 + length
+
+
 def saved_pocket(play):
     data = (play / (NAME + ".dat")).read_bytes()
-    (length,) = struct.unpack_from("<I", data)
-    check("the saved name", data[4 : 4 + length], NAME.encode("cp1251") + b"\0")
-    (pocket,) = struct.unpack_from("<I", data, 4 + length)
-    return pocket
+    return struct.unpack_from("<I", data, saved_name(data, 0))[0]
+
+
+def saved_record(play):
+    data = (play / "rekord.rek").read_bytes()
+    saved_name(data, 4)
+    return struct.unpack_from("<I", data)[0]
 
 
 def payout(throw, bank):
@@ -194,6 +206,55 @@ def register(app, main_window, play):
     press(find(dialog, pyatspi.ROLE_PUSH_BUTTON, "OK!"))
     wait_for("the player's caption", lambda: main_window.name == PLAYING)
     check("saved at registration", saved_pocket(play), 20)
+
+
+def open_dialog(app, main_window, item, title):
+    """Opens a modal window from the menu and waits for it."""
+    press_opening_modal(find(main_window, pyatspi.ROLE_MENU_ITEM, item))
+    return wait_for(f"the window «{title}»", lambda: window(app, pyatspi.ROLE_DIALOG, title))
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def shown_window(pid, title):
+    """The X window of the game's that is titled so, if it is mapped."""
+    found = subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "."],
+        capture_output=True, text=True,
+    ).stdout.split()
+    return next((w for w in found if xdotool("getwindowname", w).strip() == title), None)
+
+
+def close_by_escape(pid, title):
+    """Escape closes the help and best-result windows, once they have the keys."""
+    shown = wait_for(f"«{title}» on the screen", lambda: shown_window(pid, title))
+    wait_for(f"«{title}» to take the keys", lambda: xdotool("getwindowfocus").strip() == shown)
+    xdotool("key", "Escape")
+    wait_for(f"«{title}» to close", lambda: shown_window(pid, title) is None)
+
+
+def read_best_result(app, pid, main_window, play):
+    dialog = open_dialog(app, main_window, "Лучший результат", RECORD)
+    check("the best result read", labels(dialog), [f"{NAME}     {saved_record(play)} $"])
+    close_by_escape(pid, RECORD)
+
+
+def read_help(app, pid, main_window):
+    """Reads the help line by line, as a reader moves along it, against its whole text."""
+    dialog = open_dialog(app, main_window, "Справка", "Help")
+    text = next(n for n in walk(dialog) if n.getRole() == pyatspi.ROLE_TEXT).queryText()
+    lines, offset = [], 0
+    while offset < text.characterCount:
+        line, _, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        lines.append(line.rstrip("\n"))
+        # Past the line and its line break.
+        offset = max(end, offset) + 1
+    check("the help read line by line", lines, text.getText(0, -1).split("\n"))
+    rules = ["Правила:", "1. Вы не можете сделать ставку больше, чем "]
+    check("the help's rules", lines[11:13], rules)
+    close_by_escape(pid, "Help")
 
 
 def main():
@@ -263,6 +324,10 @@ def main():
 
     print(f"Clock {clock}: thrown {thrown}, pocket {pocket}. The main window as a reader finds it:")
     tree(main_window)
+    # Any pocket beats the empty best result.
+    check("the best result saved", saved_record(play), pocket)
+    read_best_result(app, pid, main_window, play)
+    read_help(app, pid, main_window)
     pyatspi.Registry.deregisterEventListener(listener, event)
     press_opening_modal(buttons["Выход"])
 

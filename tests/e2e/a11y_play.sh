@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player who only hears the game: on a private accessibility bus, with the clock pinned,
 # a11y_play.py registers, stakes and throws through AT-SPI alone and checks what the
-# controls say against the dice of that clock and the file the game saved.
+# controls say against the dice of that clock and the files the game saved; then it reads
+# the best result and the help.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
