@@ -44,6 +44,9 @@ start_x() {
     export QT_QPA_PLATFORM=xcb
     # Qt keeps its runtime files there; the test's own directory keeps tests apart.
     export XDG_RUNTIME_DIR=$e2e_tmp
+    # No session bus: a game would otherwise start one of its own for this display, which
+    # outlives the test. A test that needs the bus starts a private one.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
 }
 
 x_ready() {
