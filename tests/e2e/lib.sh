@@ -4,6 +4,9 @@
 # and whatever it makes is removed, when it exits.
 set -euo pipefail
 
+# A library a test preloads into the game goes before the sanitizer runtime of a sanitizer build.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
+
 e2e_tmp=$(mktemp -d)
 e2e_pids=()
 game_pid=

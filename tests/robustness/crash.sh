@@ -10,7 +10,6 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=play.sh
 source "$(dirname "$0")/play.sh"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$e2e_tmp
 readonly lanes=4 kills_per_lane=13
 

@@ -8,9 +8,6 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=play.sh
 source "$(dirname "$0")/play.sh"
 
-# A preloaded library goes before the sanitizer runtime of a sanitizer build.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
-
 expect_same() {
     [[ $(snapshot "$play") == "$1" ]] || fail "$2 changed the files: $(cd "$play" && ls -A)"
 }

@@ -10,8 +10,6 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=play.sh
 source "$(dirname "$0")/play.sh"
 
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
-
 temporaries() { find "$play" -name '.*.??????'; }
 saving() { [[ -n $(temporaries) ]]; }
 
