@@ -16,7 +16,8 @@ protected:
     ~AccessibleControl() = default;
 };
 
-// Lets Qt describe the form layer's widgets; the controls call it as they are made.
+// Lets Qt describe the form layer's widgets. Every control lives in a form, so the forms
+// call it as they are made.
 void ServeAccessibleControls();
 // Tells a listening screen reader that the widget's name has changed; without one it
 // does nothing.

@@ -47,9 +47,7 @@ ImageWidget& ImageOf(const TControl& control) {
 
 } // namespace
 
-TImage::TImage(TControl* parent) : TControl(parent, new ImageWidget(parent->Widget())) {
-    ServeAccessibleControls();
-}
+TImage::TImage(TControl* parent) : TControl(parent, new ImageWidget(parent->Widget())) {}
 
 TCanvas* TImage::Canvas() {
     return &ImageOf(*this).canvas;

@@ -54,7 +54,6 @@ PanelWidget& PanelOf(const TControl& control) {
 } // namespace
 
 TPanel::TPanel(TControl* parent) : TControl(parent, new PanelWidget(parent->Widget())) {
-    ServeAccessibleControls();
     ApplyColor();
 }
 

@@ -32,9 +32,8 @@ StatusBarWidget& BarOf(const TControl& control) {
 
 } // namespace
 
-TStatusBar::TStatusBar(TControl* parent) : TControl(parent, new StatusBarWidget(parent->Widget())) {
-    ServeAccessibleControls();
-}
+TStatusBar::TStatusBar(TControl* parent)
+    : TControl(parent, new StatusBarWidget(parent->Widget())) {}
 
 void TStatusBar::SetPanelText(const std::string& text) {
     BarOf(*this).text = QString::fromStdString(text);
