@@ -1,7 +1,7 @@
-#include "UGrokhty.h"
-#include "UHelp.h"
-#include "UNew.h"
-#include "URek.h"
+#include "players/UNew.h"
+#include "windows/UGrokhty.h"
+#include "windows/UHelp.h"
+#include "windows/URek.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);

@@ -2,8 +2,8 @@
 // times in DIR, against the least a durable save can do there (write, fsync, rename).
 // Prints "NAME MEDIAN_MS P25_MS P75_MS MAX_MS" per line.
 //   savebench DIR [ROUNDS]
-#include "GameState.h"
-#include "SaveFiles.h"
+#include "game/GameState.h"
+#include "game/SaveFiles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
     // go up is not written at all.
     const auto player = [] {
         ++game.pocket;
-        return SavePlayer();
+        return SavePlayer(game);
     };
     const auto record = [] {
         ++game.recordMoney;
-        return SaveRecord();
+        return SaveRecord(game);
     };
     const bool saved = Report("player", player, rounds) && Report("record", record, rounds) &&
                        Report("floor", PlainDurableSave, rounds);

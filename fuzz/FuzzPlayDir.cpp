@@ -1,7 +1,7 @@
-#include "FuzzPlayDir.h"
+#include "fuzz/FuzzPlayDir.h"
 
-#include "Constants.h"
-#include "Utf8.h"
+#include "game/Constants.h"
+#include "game/Utf8.h"
 
 #include <cstdio>
 #include <cstdlib>

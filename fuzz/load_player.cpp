@@ -1,8 +1,8 @@
 // Any bytes as a player file, opened as the login opens it: the loader takes them or
 // refuses them, closes the file either way, and never keeps a name longer than 8.
-#include "FuzzPlayDir.h"
-#include "RegularFile.h"
-#include "SaveFiles.h"
+#include "fuzz/FuzzPlayDir.h"
+#include "game/RegularFile.h"
+#include "game/SaveFiles.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game = Sentinels();
     const GameState before = game;
     const int freeFd = LowestFreeFd();
-    const LoadResult result = LoadPlayer(OpenRegularFile("Вася.dat"));
+    const LoadResult result = LoadPlayer(game, OpenRegularFile("Вася.dat"));
     Require(LowestFreeFd() == freeFd, "the player file was left open");
     Require(result != LoadResult::CannotOpen, "the written file was not found");
     if (result == LoadResult::Ok)

@@ -1,8 +1,8 @@
 // Any bytes as the best-result file: the loader takes them or refuses them, and never
 // crashes, reads past them or keeps a name the game could not have saved.
-#include "Constants.h"
-#include "FuzzPlayDir.h"
-#include "SaveFiles.h"
+#include "fuzz/FuzzPlayDir.h"
+#include "game/Constants.h"
+#include "game/SaveFiles.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     EnterFuzzPlayDir();
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteInput(kRecordFile, data, size);
     game = Sentinels();
     const GameState before = game;
-    const LoadResult result = LoadRecord();
+    const LoadResult result = LoadRecord(game);
     Require(result != LoadResult::CannotOpen, "the written file was not found");
     if (result == LoadResult::Ok)
         RequireGameName(game.recordName);

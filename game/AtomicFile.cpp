@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "game/AtomicFile.h"
 
-#include "TemporaryFile.h"
+#include "game/TemporaryFile.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameState.h"
+#include "game/GameState.h"
 
 inline constexpr Money kStartMoney = 20;
 inline constexpr Money kStakeStep = 10;

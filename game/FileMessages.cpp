@@ -1,7 +1,7 @@
-#include "FileMessages.h"
+#include "game/FileMessages.h"
 
-#include "Constants.h"
-#include "Messages.h"
+#include "game/Constants.h"
+#include "game/Messages.h"
 
 #include <cerrno>
 #include <cstdlib>

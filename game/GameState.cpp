@@ -1,3 +1,3 @@
-#include "GameState.h"
+#include "game/GameState.h"
 
 GameState game;

@@ -1,4 +1,4 @@
-#include "Money.h"
+#include "game/Money.h"
 
 #include <cstdint>
 #include <limits>

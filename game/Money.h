@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameState.h"
+#include "game/GameState.h"
 
 // Money never wraps: a sum past the largest 32-bit value stops there.
 Money AddMoney(Money a, Money b);

@@ -1,4 +1,4 @@
-#include "PlayerClaim.h"
+#include "game/PlayerClaim.h"
 
 #include <cerrno>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include "PlayerName.h"
+#include "game/PlayerName.h"
 
-#include "Constants.h"
-#include "Cp1251.h"
-#include "Utf8.h"
+#include "game/Constants.h"
+#include "game/Cp1251.h"
+#include "game/Utf8.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Rules.h"
+#include "game/Rules.h"
 
-#include "Constants.h"
-#include "Money.h"
+#include "game/Constants.h"
+#include "game/Money.h"
 
 Outcome Judge(const std::array<std::int32_t, 3>& dice) {
     const auto [a, b, c] = dice;

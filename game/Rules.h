@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameState.h"
+#include "game/GameState.h"
 
 // The betting rules as plain functions of the game state; the board draws the results.
 

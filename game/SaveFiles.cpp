@@ -1,12 +1,12 @@
-#include "SaveFiles.h"
+#include "game/SaveFiles.h"
 
-#include "AtomicFile.h"
-#include "Constants.h"
-#include "Cp1251.h"
-#include "PlayerName.h"
-#include "RegularFile.h"
-#include "TemporaryFile.h"
-#include "Utf8.h"
+#include "game/AtomicFile.h"
+#include "game/Constants.h"
+#include "game/Cp1251.h"
+#include "game/PlayerName.h"
+#include "game/RegularFile.h"
+#include "game/TemporaryFile.h"
+#include "game/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -117,30 +117,30 @@ std::string RecordFileBytes(Money money, std::string_view holder) {
     return bytes;
 }
 
-bool SavePlayer() {
-    return ReplaceFile(game.playerFile, PlayerFileBytes(game.playerName, game.pocket));
+bool SavePlayer(const GameState& state) {
+    return ReplaceFile(state.playerFile, PlayerFileBytes(state.playerName, state.pocket));
 }
 
 // Another game in the same play directory may have saved a higher best result since this
 // one read it. Then the file stays as it is and this game takes its holder and amount, so
 // the best result on disk never goes down.
-bool SaveRecord() {
+bool SaveRecord(GameState& state) {
     const PlayDirLock lock;
     StoredRecord stored;
-    if (ReadRecordFile(stored) == LoadResult::Ok && stored.money >= game.recordMoney) {
-        game.recordMoney = stored.money;
-        game.recordName = std::move(stored.name);
+    if (ReadRecordFile(stored) == LoadResult::Ok && stored.money >= state.recordMoney) {
+        state.recordMoney = stored.money;
+        state.recordName = std::move(stored.name);
         return true;
     }
-    return ReplaceFile(kRecordFile, RecordFileBytes(game.recordMoney, game.recordName));
+    return ReplaceFile(kRecordFile, RecordFileBytes(state.recordMoney, state.recordName));
 }
 
-LoadResult LoadRecord() {
+LoadResult LoadRecord(GameState& state) {
     StoredRecord stored;
     const LoadResult result = ReadRecordFile(stored);
     if (result != LoadResult::Ok) return result;
-    game.recordMoney = stored.money;
-    game.recordName = std::move(stored.name);
+    state.recordMoney = stored.money;
+    state.recordName = std::move(stored.name);
     return LoadResult::Ok;
 }
 
@@ -153,14 +153,14 @@ void RemoveLeftoverSaves() {
     });
 }
 
-LoadResult LoadPlayer(std::FILE* stream) {
+LoadResult LoadPlayer(GameState& state, std::FILE* stream) {
     if (!stream) return LoadResult::CannotOpen;
     std::string name;
     Money pocket = 0;
     const bool whole = ReadName(stream, name) && ReadLe32(stream, pocket);
     std::fclose(stream);
     if (!whole) return LoadResult::Damaged;
-    game.playerName = std::move(name);
-    game.pocket = pocket;
+    state.playerName = std::move(name);
+    state.pocket = pocket;
     return LoadResult::Ok;
 }

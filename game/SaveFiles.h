@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameState.h"
+#include "game/GameState.h"
 
 #include <cstdio>
 #include <string>
@@ -17,19 +17,19 @@ enum class LoadResult { Ok, CannotOpen, Damaged };
 std::string PlayerFileBytes(std::string_view name, Money pocket);
 std::string RecordFileBytes(Money money, std::string_view holder);
 
-// Write game.playerName and game.pocket to game.playerFile; false when the old file
+// Writes the state's playerName and pocket to its playerFile; false when the old file
 // had to be left as it was.
-bool SavePlayer();
-// Write game.recordMoney and game.recordName to the best-result file, unless it already
+bool SavePlayer(const GameState& state);
+// Writes the state's recordMoney and recordName to the best-result file, unless it already
 // holds a result at least as high (another game in the same directory may have saved
-// one); then that result is taken into memory instead.
-bool SaveRecord();
-// Read the best-result file into game.recordMoney and game.recordName; on any other
+// one); then that result is taken into the state instead.
+bool SaveRecord(GameState& state);
+// Reads the best-result file into the state's recordMoney and recordName; on any other
 // result than Ok the state is untouched.
-LoadResult LoadRecord();
+LoadResult LoadRecord(GameState& state);
 // Removes what saves killed midway left in the play directory; saves that other games
 // are still writing go on.
 void RemoveLeftoverSaves();
-// Read an opened player file into game.playerName and game.pocket, and close it;
+// Reads an opened player file into the state's playerName and pocket, and closes it;
 // a damaged file changes nothing.
-LoadResult LoadPlayer(std::FILE* stream);
+LoadResult LoadPlayer(GameState& state, std::FILE* stream);

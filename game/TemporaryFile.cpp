@@ -1,4 +1,4 @@
-#include "TemporaryFile.h"
+#include "game/TemporaryFile.h"
 
 #include <algorithm>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "Utf8.h"
+#include "game/Utf8.h"
 
 #include <array>
 

@@ -1,17 +1,17 @@
-#include "Registration.h"
+#include "players/Registration.h"
 
-#include "AtomicFile.h"
-#include "Constants.h"
-#include "Drawing.h"
-#include "FileMessages.h"
-#include "GameState.h"
-#include "Messages.h"
-#include "Play.h"
-#include "PlayerClaim.h"
-#include "PlayerName.h"
-#include "RegularFile.h"
-#include "SaveFiles.h"
-#include "UNew.h"
+#include "board/Drawing.h"
+#include "board/Play.h"
+#include "game/AtomicFile.h"
+#include "game/Constants.h"
+#include "game/FileMessages.h"
+#include "game/GameState.h"
+#include "game/Messages.h"
+#include "game/PlayerClaim.h"
+#include "game/PlayerName.h"
+#include "game/RegularFile.h"
+#include "game/SaveFiles.h"
+#include "players/UNew.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -102,7 +102,7 @@ bool LogIn(TForm& mainWindow, const Board& board) {
     if (!file)
         return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
                                               : PlayerNotFound(*name));
-    if (LoadPlayer(file) != LoadResult::Ok) return Refuse(DamagedPlayerMessage(*name, candidate));
+    if (LoadPlayer(game, file) != LoadResult::Ok) return Refuse(DamagedPlayerMessage(*name, candidate));
     Keep(claim);
     game.playerFile = candidate;
     // The reloaded pocket holds what was staked and never thrown; a bank kept beside it

@@ -1,7 +1,7 @@
-#include "UNew.h"
+#include "players/UNew.h"
 
-#include "Constants.h"
-#include "PlayerName.h"
+#include "game/Constants.h"
+#include "game/PlayerName.h"
 
 TFNew* FNew = nullptr;
 

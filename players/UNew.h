@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vcl.h"
+#include "vcl/Vcl.h"
 
 // The small dialog that asks for a player's name.
 class TFNew : public TForm {

@@ -1,4 +1,4 @@
-#include "Accessible.h"
+#include "vcl/Accessible.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -1,9 +1,10 @@
-#include "Application.h"
+#include "vcl/Application.h"
 
-#include "Dialogs.h"
-#include "EndRequests.h"
-#include "Fonts.h"
-#include "Look.h"
+#include "vcl/Dialogs.h"
+#include "vcl/EndRequests.h"
+#include "vcl/Fonts.h"
+#include "vcl/Look.h"
+#include "vcl/MainWindow.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -37,6 +38,7 @@ void TApplication::SetIcon(const std::string& resourcePath) {
 
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
+    SetBoxTitle(title);
     // The desktop shows a window's icon text where a task bar names a minimised window.
     if (mainForm_) mainForm_->Window()->setWindowIconText(QString::fromStdString(title));
 }
@@ -45,6 +47,7 @@ void TApplication::Adopt(TForm* form) {
     forms_.emplace_back(form);
     if (!mainForm_) {
         mainForm_ = form;
+        SetMainWindow(form->Window());
         form->Window()->setWindowIconText(QString::fromStdString(title_));
         form->OnClose = [] { QApplication::quit(); };
     }

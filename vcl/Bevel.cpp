@@ -1,6 +1,6 @@
-#include "Bevel.h"
+#include "vcl/Bevel.h"
 
-#include "Graphics.h"
+#include "vcl/Graphics.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "Button.h"
+#include "vcl/Button.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "Control.h"
+#include "vcl/Control.h"
 
-#include "Focus.h"
-#include "Fonts.h"
-#include "Look.h"
+#include "vcl/Focus.h"
+#include "vcl/Fonts.h"
+#include "vcl/Look.h"
 
 #include <QPalette>
 

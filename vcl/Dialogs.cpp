@@ -1,18 +1,19 @@
-#include "Dialogs.h"
+#include "vcl/Dialogs.h"
 
-#include "Application.h"
-#include "Focus.h"
+#include "vcl/Focus.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
 
+std::string boxTitle;
+
 // Shows a box of the game, titled with the application's title, until it is answered.
 // The box takes the keys when it opens and hands them back when it closes, as the forms
 // do, even with no window manager to see to it.
 int Run(QMessageBox& box, const std::string& text) {
-    box.setWindowTitle(QString::fromStdString(Application ? Application->Title() : ""));
+    box.setWindowTitle(QString::fromStdString(boxTitle));
     // A player's name in a message is shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
@@ -24,6 +25,10 @@ int Run(QMessageBox& box, const std::string& text) {
 }
 
 } // namespace
+
+void SetBoxTitle(const std::string& title) {
+    boxTitle = title;
+}
 
 void ShowMessage(const std::string& text) {
     QMessageBox box;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+// The title of every box, the application's.
+void SetBoxTitle(const std::string& title);
 // A modal message box with one OK button, titled with the application's title.
 void ShowMessage(const std::string& text);
 // A modal question titled the same way, with the buttons «Да» and «Нет»; true for «Да».

@@ -1,4 +1,4 @@
-#include "Edit.h"
+#include "vcl/Edit.h"
 
 #include <QLabel>
 #include <QLineEdit>

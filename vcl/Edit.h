@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 #include <functional>
 

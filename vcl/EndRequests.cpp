@@ -1,4 +1,4 @@
-#include "EndRequests.h"
+#include "vcl/EndRequests.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
-#include "Focus.h"
+#include "vcl/Focus.h"
 
-#include "Application.h"
+#include "vcl/MainWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,8 +47,7 @@ bool TFocusRules::CanTake(QWidget* widget) const {
 // A window that has just handed the keys back may not be active yet; the main window is
 // where they would go next anyway.
 TKeysComeBack::TKeysComeBack() : owner_(QApplication::activeWindow()) {
-    if (!owner_ && Application && Application->MainForm())
-        owner_ = Application->MainForm()->Window();
+    if (!owner_) owner_ = MainWindow();
 }
 
 TKeysComeBack::~TKeysComeBack() {

@@ -1,4 +1,4 @@
-#include "Fonts.h"
+#include "vcl/Fonts.h"
 
 #include <QFontDatabase>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "vcl/Form.h"
 
-#include "Accessible.h"
-#include "Focus.h"
+#include "vcl/Accessible.h"
+#include "vcl/Focus.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

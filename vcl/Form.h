@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Control.h"
-#include "Menu.h"
+#include "vcl/Control.h"
+#include "vcl/Menu.h"
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "Image.h"
+#include "vcl/Image.h"
 
-#include "Accessible.h"
+#include "vcl/Accessible.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 // An image control: a picture and the canvas that draws on it. A transparent image
 // shows the colour of its picture's bottom-left pixel as see-through. A screen reader

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 // Shorthands that let a form's constructor read like its layout table.
 

@@ -1,6 +1,6 @@
-#include "Look.h"
+#include "vcl/Look.h"
 
-#include "Graphics.h"
+#include "vcl/Graphics.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

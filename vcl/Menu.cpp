@@ -1,4 +1,4 @@
-#include "Menu.h"
+#include "vcl/Menu.h"
 
 #include <QAction>
 #include <QKeySequence>

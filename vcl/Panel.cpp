@@ -1,6 +1,6 @@
-#include "Panel.h"
+#include "vcl/Panel.h"
 
-#include "Accessible.h"
+#include "vcl/Accessible.h"
 
 #include <QLabel>
 #include <QPainter>

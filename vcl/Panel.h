@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bevel.h"
-#include "Control.h"
+#include "vcl/Bevel.h"
+#include "vcl/Control.h"
 
 // A coloured panel with bevels and an optional centred caption.
 class TPanel : public TControl {

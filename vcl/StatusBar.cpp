@@ -1,7 +1,7 @@
-#include "StatusBar.h"
+#include "vcl/StatusBar.h"
 
-#include "Accessible.h"
-#include "Bevel.h"
+#include "vcl/Accessible.h"
+#include "vcl/Bevel.h"
 
 #include <QPainter>
 

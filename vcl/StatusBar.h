@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 // A status bar with one sunken panel across it, its text centred; no size grip.
 class TStatusBar : public TControl {

@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "vcl/Timer.h"
 
 TTimer::TTimer(int intervalMs, std::function<void()> onTimer) : onTimer_(std::move(onTimer)) {
     // Precise, so a run of ticks adds up to its length in time.

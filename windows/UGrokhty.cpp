@@ -1,7 +1,7 @@
-#include "UGrokhty.h"
+#include "windows/UGrokhty.h"
 
-#include "Constants.h"
-#include "Registration.h"
+#include "game/Constants.h"
+#include "players/Registration.h"
 
 TTkubik* Tkubik = nullptr;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Board.h"
-#include "Vcl.h"
+#include "board/Board.h"
+#include "vcl/Vcl.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
-#include "UGrokhty.h"
+#include "windows/UGrokhty.h"
 
-#include "Constants.h"
-#include "Drawing.h"
-#include "FileMessages.h"
-#include "GameState.h"
-#include "Pictures.h"
-#include "Play.h"
-#include "Random.h"
-#include "Registration.h"
-#include "SaveFiles.h"
-#include "UHelp.h"
-#include "URek.h"
+#include "board/Drawing.h"
+#include "board/Pictures.h"
+#include "board/Play.h"
+#include "game/Constants.h"
+#include "game/FileMessages.h"
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "game/SaveFiles.h"
+#include "players/Registration.h"
+#include "windows/UHelp.h"
+#include "windows/URek.h"
 
 #include <cstdlib>
 
@@ -18,7 +18,7 @@ namespace {
 
 // Without its best-result file the game cannot run: the process ends before any window.
 void LoadRecordOrExit() {
-    switch (LoadRecord()) {
+    switch (LoadRecord(game)) {
     case LoadResult::Ok:
         return;
     case LoadResult::CannotOpen:

@@ -1,4 +1,4 @@
-#include "UHelp.h"
+#include "windows/UHelp.h"
 
 TFHelp* FHelp = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vcl.h"
+#include "vcl/Vcl.h"
 
 // The rules of the game, in a read-only text.
 class TFHelp : public TForm {

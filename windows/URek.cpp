@@ -1,4 +1,4 @@
-#include "URek.h"
+#include "windows/URek.h"
 
 TFRek* FRek = nullptr;
 

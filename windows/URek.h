@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GameState.h"
-#include "Vcl.h"
+#include "game/GameState.h"
+#include "vcl/Vcl.h"
 
 // Who holds the best result, and how much it is.
 class TFRek : public TForm {

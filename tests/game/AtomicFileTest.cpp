@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
-#include "PlayDir.h"
-#include "SaveFiles.h"
+#include "game/AtomicFile.h"
+#include "game/SaveFiles.h"
+#include "tests/support/PlayDir.h"
 
 #include <csignal>
 #include <functional>
@@ -54,7 +54,7 @@ TEST_F(AtomicFileTest, FailedSaveLeavesEverythingAsItWas) {
         game.playerFile = c.target;
         c.arrange();
         const auto before = TreeHere();
-        const bool saved = SavePlayer();
+        const bool saved = SavePlayer(game);
         c.undo();
         EXPECT_FALSE(saved);
         EXPECT_EQ(TreeHere(), before);

@@ -1,5 +1,5 @@
-#include "FileMessages.h"
-#include "PlayDir.h"
+#include "game/FileMessages.h"
+#include "tests/support/PlayDir.h"
 
 #include <cstdlib>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "AtomicFile.h"
-#include "PlayDir.h"
-#include "RegularFile.h"
-#include "SaveFiles.h"
-#include "TemporaryFile.h"
+#include "game/AtomicFile.h"
+#include "game/RegularFile.h"
+#include "game/SaveFiles.h"
+#include "game/TemporaryFile.h"
+#include "tests/support/PlayDir.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -40,9 +40,9 @@ void PutState() {
 
 std::vector<SaveFile> BothSaveFiles() {
     return {
-        {"p.dat", kPlayerBytes, [] { return LoadPlayer(OpenRegularFile("p.dat")); }, SavePlayer,
+        {"p.dat", kPlayerBytes, [] { return LoadPlayer(game, OpenRegularFile("p.dat")); }, [] { return SavePlayer(game); },
          PlayerFileBytes("Вася", 30)},
-        {"rekord.rek", kRecordBytes, LoadRecord, SaveRecord, RecordFileBytes(30, "Вася")},
+        {"rekord.rek", kRecordBytes, [] { return LoadRecord(game); }, [] { return SaveRecord(game); }, RecordFileBytes(30, "Вася")},
     };
 }
 

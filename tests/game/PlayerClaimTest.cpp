@@ -1,5 +1,5 @@
-#include "PlayerClaim.h"
-#include "PlayDir.h"
+#include "game/PlayerClaim.h"
+#include "tests/support/PlayDir.h"
 
 #include <csignal>
 #include <sys/wait.h>

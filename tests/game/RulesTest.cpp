@@ -1,4 +1,4 @@
-#include "Rules.h"
+#include "game/Rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "SaveFiles.h"
-#include "Constants.h"
-#include "PlayDir.h"
+#include "game/SaveFiles.h"
+#include "game/Constants.h"
+#include "tests/support/PlayDir.h"
 
 #include <cstdio>
 #include <tuple>
@@ -25,8 +25,8 @@ const SaveKind kPlayer{
         game.pocket = money;
         game.playerFile = "p.dat";
     },
-    SavePlayer,
-    [] { return LoadPlayer(std::fopen("p.dat", "rb")); },
+    [] { return SavePlayer(game); },
+    [] { return LoadPlayer(game, std::fopen("p.dat", "rb")); },
     [](const std::string& lengthAndName, const std::string& money) {
         return lengthAndName + money;
     },
@@ -38,8 +38,8 @@ const SaveKind kRecord{
         game.recordName = name;
         game.recordMoney = money;
     },
-    SaveRecord,
-    LoadRecord,
+    [] { return SaveRecord(game); },
+    [] { return LoadRecord(game); },
     [](const std::string& lengthAndName, const std::string& money) {
         return money + lengthAndName;
     },
@@ -154,7 +154,7 @@ TEST_F(SaveFilesTest, DamagedFilesAreRefusedAndChangeNothing) {
 TEST_F(SaveFilesTest, MissingBestResultFileChangesNothing) {
     PutSentinels();
     const Loaded before = LoadedNow();
-    EXPECT_EQ(LoadRecord(), LoadResult::CannotOpen);
+    EXPECT_EQ(LoadRecord(game), LoadResult::CannotOpen);
     EXPECT_EQ(LoadedNow(), before);
 }
 

@@ -1,6 +1,6 @@
-#include "Cp1251.h"
-#include "PlayerName.h"
-#include "Utf8.h"
+#include "game/Cp1251.h"
+#include "game/PlayerName.h"
+#include "game/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
 // game starts, as a desktop's colour scheme and font settings do;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts.
-#include "Application.h"
-#include "Dialogs.h"
-#include "Messages.h"
-#include "Random.h"
-#include "UGrokhty.h"
-#include "UHelp.h"
-#include "UNew.h"
-#include "URek.h"
+#include "game/Messages.h"
+#include "game/Random.h"
+#include "players/UNew.h"
+#include "vcl/Application.h"
+#include "vcl/Dialogs.h"
+#include "windows/UGrokhty.h"
+#include "windows/UHelp.h"
+#include "windows/URek.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "GameState.h"
-#include "Keys.h"
-#include "NameDialog.h"
-#include "UGrokhty.h"
-#include "UNew.h"
+#include "game/GameState.h"
+#include "players/UNew.h"
+#include "tests/players/NameDialog.h"
+#include "tests/support/Keys.h"
+#include "windows/UGrokhty.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
-#include "GameState.h"
-#include "Modal.h"
-#include "NameDialog.h"
-#include "UGrokhty.h"
-#include "URek.h"
+#include "game/GameState.h"
+#include "tests/players/NameDialog.h"
+#include "tests/support/Modal.h"
+#include "windows/UGrokhty.h"
+#include "windows/URek.h"
 
 #include <QWindow>
 

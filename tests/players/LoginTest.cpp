@@ -1,7 +1,7 @@
-#include "NameDialog.h"
-#include "Pictures.h"
-#include "UGrokhty.h"
-#include "UNew.h"
+#include "board/Pictures.h"
+#include "players/UNew.h"
+#include "tests/players/NameDialog.h"
+#include "windows/UGrokhty.h"
 
 #include <QImage>
 #include <QPixmap>

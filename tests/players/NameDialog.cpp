@@ -1,9 +1,9 @@
-#include "NameDialog.h"
+#include "tests/players/NameDialog.h"
 
-#include "Modal.h"
-#include "UGrokhty.h"
-#include "UNew.h"
-#include "Utf8.h"
+#include "game/Utf8.h"
+#include "players/UNew.h"
+#include "tests/support/Modal.h"
+#include "windows/UGrokhty.h"
 
 #include <QTest>
 

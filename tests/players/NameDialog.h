@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GameState.h"
-#include "GameWindows.h"
-#include "Modal.h"
+#include "game/GameState.h"
+#include "tests/support/GameWindows.h"
+#include "tests/support/Modal.h"
 
 #include <functional>
 #include <map>

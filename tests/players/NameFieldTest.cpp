@@ -1,5 +1,5 @@
-#include "NameDialog.h"
-#include "UNew.h"
+#include "players/UNew.h"
+#include "tests/players/NameDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
-#include "NameDialog.h"
-#include "PlayerClaim.h"
-#include "UGrokhty.h"
-#include "UNew.h"
+#include "game/PlayerClaim.h"
+#include "players/UNew.h"
+#include "tests/players/NameDialog.h"
+#include "windows/UGrokhty.h"
 
 #include <optional>
 

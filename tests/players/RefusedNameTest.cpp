@@ -1,6 +1,6 @@
-#include "NameDialog.h"
-#include "UGrokhty.h"
-#include "UNew.h"
+#include "players/UNew.h"
+#include "tests/players/NameDialog.h"
+#include "windows/UGrokhty.h"
 
 #include <filesystem>
 

@@ -1,8 +1,8 @@
-#include "Faults.h"
-#include "Modal.h"
-#include "NameDialog.h"
-#include "SaveFiles.h"
-#include "UGrokhty.h"
+#include "game/SaveFiles.h"
+#include "tests/players/NameDialog.h"
+#include "tests/robustness/Faults.h"
+#include "tests/support/Modal.h"
+#include "windows/UGrokhty.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -54,7 +54,7 @@ protected:
     // The player file loads back to the pocket in memory.
     static void ExpectPlayerSaved() {
         const GameState held = game;
-        ASSERT_EQ(LoadPlayer(std::fopen(held.playerFile.c_str(), "rb")), LoadResult::Ok);
+        ASSERT_EQ(LoadPlayer(game, std::fopen(held.playerFile.c_str(), "rb")), LoadResult::Ok);
         EXPECT_EQ(game.pocket, held.pocket);
     }
 };
@@ -84,7 +84,7 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     if (save == Save::Player) {
         // A best result no throw here reaches, so only the player file is written.
         WriteFile("rekord.rek", RecordFileBytes(1000000, "Петя"));
-        ASSERT_EQ(LoadRecord(), LoadResult::Ok);
+        ASSERT_EQ(LoadRecord(game), LoadResult::Ok);
     }
     ThrowUpToSettlement();
     const Tree before = TreeHere();

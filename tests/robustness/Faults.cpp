@@ -1,4 +1,4 @@
-#include "Faults.h"
+#include "tests/robustness/Faults.h"
 
 #include <algorithm>
 #include <cerrno>

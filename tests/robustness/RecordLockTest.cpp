@@ -1,6 +1,6 @@
-#include "Constants.h"
-#include "PlayDir.h"
-#include "SaveFiles.h"
+#include "game/Constants.h"
+#include "game/SaveFiles.h"
+#include "tests/support/PlayDir.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +39,7 @@ TEST_F(RecordLockTest, SaveNeverLowersTheBestResultOnDisk) {
         WriteFile(kRecordFile, c.onDisk);
         game.recordMoney = c.saved;
         game.recordName = kVasya;
-        ASSERT_TRUE(SaveRecord());
+        ASSERT_TRUE(SaveRecord(game));
         EXPECT_EQ(ReadFile(kRecordFile), c.expectedOnDisk);
         EXPECT_EQ(game.recordMoney, c.expectedMoney);
         EXPECT_EQ(game.recordName, c.expectedName);
@@ -57,7 +57,7 @@ void SaveRisingResults(int g) {
     for (Money i = 0; i < kSavesPerGame; ++i) {
         game.recordMoney = i * kGames + static_cast<Money>(g);
         game.recordName = "Игрок" + std::to_string(g);
-        if (!SaveRecord()) _exit(2);
+        if (!SaveRecord(game)) _exit(2);
     }
     _exit(0);
 }

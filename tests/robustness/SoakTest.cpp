@@ -1,8 +1,8 @@
-#include "GameWindows.h"
-#include "Modal.h"
-#include "Random.h"
-#include "SaveFiles.h"
-#include "UGrokhty.h"
+#include "game/Random.h"
+#include "game/SaveFiles.h"
+#include "tests/support/GameWindows.h"
+#include "tests/support/Modal.h"
+#include "windows/UGrokhty.h"
 
 #include <cstdio>
 #include <random>
@@ -41,8 +41,8 @@ protected:
     // Loading the files back must give exactly what the game holds.
     void ExpectFilesHoldTheGame() {
         const GameState held = game;
-        ASSERT_EQ(LoadPlayer(std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
-        ASSERT_EQ(LoadRecord(), LoadResult::Ok);
+        ASSERT_EQ(LoadPlayer(game, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
+        ASSERT_EQ(LoadRecord(game), LoadResult::Ok);
         ASSERT_EQ(game.playerName, held.playerName);
         ASSERT_EQ(game.pocket, held.pocket);
         ASSERT_EQ(game.recordName, held.recordName);

@@ -1,9 +1,9 @@
-#include "GameWindows.h"
+#include "tests/support/GameWindows.h"
 
-#include "UGrokhty.h"
-#include "UHelp.h"
-#include "UNew.h"
-#include "URek.h"
+#include "players/UNew.h"
+#include "windows/UGrokhty.h"
+#include "windows/UHelp.h"
+#include "windows/URek.h"
 
 namespace {
 

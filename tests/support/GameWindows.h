@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlayDir.h"
+#include "tests/support/PlayDir.h"
 
 // The four windows of the game, made as the entry point makes them, in a fresh play
 // directory that holds an empty best result. The timers are stopped: tests tick them

@@ -1,7 +1,7 @@
-#include "Keys.h"
+#include "tests/support/Keys.h"
 
-#include "Form.h"
-#include "Utf8.h"
+#include "game/Utf8.h"
+#include "vcl/Form.h"
 
 #include <QTest>
 #include <QWindow>

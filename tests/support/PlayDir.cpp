@@ -1,6 +1,6 @@
-#include "PlayDir.h"
+#include "tests/support/PlayDir.h"
 
-#include "GameState.h"
+#include "game/GameState.h"
 
 #include <fcntl.h>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "Reader.h"
+#include "tests/support/Reader.h"
 
-#include "Control.h"
+#include "vcl/Control.h"
 
 QAccessibleInterface* ReaderView(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);

@@ -1,6 +1,6 @@
 // Widget tests share one application object, on the offscreen platform unless told
 // otherwise, so they need no display.
-#include "Application.h"
+#include "vcl/Application.h"
 
 #include <gtest/gtest.h>
 

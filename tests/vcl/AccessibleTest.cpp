@@ -1,14 +1,14 @@
 // What a screen reader learns of the form layer's controls: images by the pictures drawn
 // on them, panels by their text unless they only frame others, an edit by its prompt.
-#include "Button.h"
-#include "Edit.h"
-#include "Form.h"
-#include "Image.h"
-#include "Memo.h"
-#include "Modal.h"
-#include "Panel.h"
-#include "Reader.h"
-#include "StatusBar.h"
+#include "tests/support/Modal.h"
+#include "tests/support/Reader.h"
+#include "vcl/Button.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/Memo.h"
+#include "vcl/Panel.h"
+#include "vcl/StatusBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

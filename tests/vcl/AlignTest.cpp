@@ -1,5 +1,5 @@
-#include "Form.h"
-#include "Panel.h"
+#include "vcl/Form.h"
+#include "vcl/Panel.h"
 
 #include <gtest/gtest.h>
 

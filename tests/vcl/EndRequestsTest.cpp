@@ -1,6 +1,6 @@
-#include "EndRequests.h"
-#include "Form.h"
-#include "Modal.h"
+#include "vcl/EndRequests.h"
+#include "tests/support/Modal.h"
+#include "vcl/Form.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "Keys.h"
-#include "Button.h"
-#include "Form.h"
-#include "Menu.h"
-#include "Modal.h"
+#include "tests/support/Keys.h"
+#include "tests/support/Modal.h"
+#include "vcl/Button.h"
+#include "vcl/Form.h"
+#include "vcl/Menu.h"
 
 #include <QWidget>
 

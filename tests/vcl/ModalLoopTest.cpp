@@ -1,6 +1,6 @@
-#include "Form.h"
-#include "Modal.h"
-#include "Timer.h"
+#include "tests/support/Modal.h"
+#include "vcl/Form.h"
+#include "vcl/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Edit.h"
-#include "Form.h"
+#include "vcl/Edit.h"
+#include "vcl/Form.h"
 
 #include <QLineEdit>
 #include <QMenu>

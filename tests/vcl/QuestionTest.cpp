@@ -1,5 +1,5 @@
-#include "Dialogs.h"
-#include "Modal.h"
+#include "tests/support/Modal.h"
+#include "vcl/Dialogs.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "Timer.h"
+#include "vcl/Timer.h"
 
 #include <QEventLoop>
 #include <QTimer>

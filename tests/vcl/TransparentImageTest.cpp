@@ -1,6 +1,6 @@
-#include "Form.h"
-#include "Image.h"
-#include "Panel.h"
+#include "vcl/Form.h"
+#include "vcl/Image.h"
+#include "vcl/Panel.h"
 
 #include <gtest/gtest.h>
 

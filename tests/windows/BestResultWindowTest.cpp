@@ -1,9 +1,9 @@
-#include "GameState.h"
-#include "GameWindows.h"
-#include "Modal.h"
-#include "Random.h"
-#include "UGrokhty.h"
-#include "URek.h"
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "tests/support/GameWindows.h"
+#include "tests/support/Modal.h"
+#include "windows/UGrokhty.h"
+#include "windows/URek.h"
 
 namespace {
 

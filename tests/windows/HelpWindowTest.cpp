@@ -1,7 +1,7 @@
-#include "GameWindows.h"
-#include "Modal.h"
-#include "UGrokhty.h"
-#include "UHelp.h"
+#include "tests/support/GameWindows.h"
+#include "tests/support/Modal.h"
+#include "windows/UGrokhty.h"
+#include "windows/UHelp.h"
 
 #include <QVariant>
 

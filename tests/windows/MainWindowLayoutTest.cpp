@@ -1,5 +1,5 @@
-#include "GameWindows.h"
-#include "UGrokhty.h"
+#include "tests/support/GameWindows.h"
+#include "windows/UGrokhty.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,10 +1,10 @@
-#include "GameWindows.h"
-#include "Keys.h"
-#include "Modal.h"
-#include "UGrokhty.h"
-#include "UHelp.h"
-#include "UNew.h"
-#include "URek.h"
+#include "players/UNew.h"
+#include "tests/support/GameWindows.h"
+#include "tests/support/Keys.h"
+#include "tests/support/Modal.h"
+#include "windows/UGrokhty.h"
+#include "windows/UHelp.h"
+#include "windows/URek.h"
 
 #include <QApplication>
 #include <QMenu>

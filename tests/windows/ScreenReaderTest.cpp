@@ -1,15 +1,15 @@
 // The game as a screen reader tells it: the dice, the mushroom and the money in each state
 // of play, the pictures and frames kept out of the way, the best result and the help.
-#include "GameState.h"
-#include "GameWindows.h"
-#include "Modal.h"
-#include "Random.h"
-#include "Reader.h"
-#include "Shown.h"
-#include "UGrokhty.h"
-#include "UHelp.h"
-#include "UNew.h"
-#include "URek.h"
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "players/UNew.h"
+#include "tests/support/GameWindows.h"
+#include "tests/support/Modal.h"
+#include "tests/support/Reader.h"
+#include "tests/windows/Shown.h"
+#include "windows/UGrokhty.h"
+#include "windows/UHelp.h"
+#include "windows/URek.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "Shown.h"
+#include "tests/windows/Shown.h"
 
-#include "UGrokhty.h"
+#include "windows/UGrokhty.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "Constants.h"
-#include "GameState.h"
-#include "GameWindows.h"
-#include "Play.h"
-#include "PlayerName.h"
-#include "UGrokhty.h"
-#include "UHelp.h"
-#include "UNew.h"
-#include "URek.h"
+#include "board/Play.h"
+#include "game/Constants.h"
+#include "game/GameState.h"
+#include "game/PlayerName.h"
+#include "players/UNew.h"
+#include "tests/support/GameWindows.h"
+#include "windows/UGrokhty.h"
+#include "windows/UHelp.h"
+#include "windows/URek.h"
 
 #include <QFontMetrics>
 #include <QLabel>

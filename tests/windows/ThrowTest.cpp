@@ -1,10 +1,10 @@
-#include "GameState.h"
-#include "GameWindows.h"
-#include "Modal.h"
-#include "Pictures.h"
-#include "Random.h"
-#include "Shown.h"
-#include "UGrokhty.h"
+#include "board/Pictures.h"
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "tests/support/GameWindows.h"
+#include "tests/support/Modal.h"
+#include "tests/windows/Shown.h"
+#include "windows/UGrokhty.h"
 
 #include <array>
 #include <filesystem>

@@ -1,18 +1,18 @@
-#include "Play.h"
+#include "board/Play.h"
 
-#include "Button.h"
-#include "Constants.h"
-#include "Dialogs.h"
-#include "Drawing.h"
-#include "FileMessages.h"
-#include "GameState.h"
-#include "Label.h"
-#include "Messages.h"
-#include "Panel.h"
-#include "Pictures.h"
-#include "Rules.h"
-#include "SaveFiles.h"
-#include "SysUtils.h"
+#include "board/Drawing.h"
+#include "board/Pictures.h"
+#include "game/Constants.h"
+#include "game/FileMessages.h"
+#include "game/GameState.h"
+#include "game/Messages.h"
+#include "game/Rules.h"
+#include "game/SaveFiles.h"
+#include "vcl/Button.h"
+#include "vcl/Dialogs.h"
+#include "vcl/Label.h"
+#include "vcl/Panel.h"
+#include "vcl/SysUtils.h"
 
 void ShowButtons(const Board& board, ButtonState state) {
     const bool playing = state == ButtonState::Ready || state == ButtonState::Staked;
@@ -72,9 +72,9 @@ void SettleRoll(const Board& board) {
     const Outcome outcome = Settle(game);
     AnnounceDice(board);
     ShowSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
-    if (TakeRecordIfBeaten(game) && !SaveRecord())
+    if (TakeRecordIfBeaten(game) && !SaveRecord(game))
         ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile));
-    if (!SavePlayer()) ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile));
+    if (!SavePlayer(game)) ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile));
     board.Brosok->SetEnabled(false);
     ShowMoney(board);
 }

@@ -1,9 +1,9 @@
-#include "Drawing.h"
+#include "board/Drawing.h"
 
-#include "GameState.h"
-#include "Image.h"
-#include "Pictures.h"
-#include "Random.h"
+#include "board/Pictures.h"
+#include "game/GameState.h"
+#include "game/Random.h"
+#include "vcl/Image.h"
 
 namespace {
 

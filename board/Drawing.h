@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Board.h"
+#include "board/Board.h"
 
 // Random dice on the four decorative images, and sixes on the three dice of a throw.
 void DrawDecorDice(const Board& board);

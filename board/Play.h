@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Board.h"
+#include "board/Board.h"
 
 // Which of the four game buttons are on.
 enum class ButtonState { NoPlayer, Ready, Staked, Rolling };

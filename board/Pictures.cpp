@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "board/Pictures.h"
 
-#include "Image.h"
+#include "vcl/Image.h"
 
 namespace {
 
