@@ -55,5 +55,9 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
     -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all" \
     >/dev/null
 cmake --build build-asan -j"$jobs"
-ctest --test-dir build-asan --output-on-failure --no-tests=error --timeout 300 -j"$jobs" || status=1
+# The tests of real desktop clients (label client: a screen reader, a compositor, a second user,
+# another file system) check what those programs see of the game, which the sanitizers do not
+# change; they run once, in the ordinary build.
+ctest --test-dir build-asan --output-on-failure --no-tests=error --timeout 300 -j"$jobs" \
+    --label-exclude client || status=1
 exit "$status"
