@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
     try {
         Application->Initialize();
         Application->SetTitle("Грохты");
-        Application->SetIcon(":/pictures/icon.xpm");
+        Application->SetIcon(":/icon");
         Application->CreateForm(Tkubik);
         Application->CreateForm(FHelp);
         Application->CreateForm(FNew);

@@ -6,6 +6,7 @@
 #include "vcl/Look.h"
 #include "vcl/MainWindow.h"
 
+#include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -31,9 +32,18 @@ void TApplication::Initialize() {
         QApplication::installTranslator(&qtTexts_);
 }
 
-void TApplication::SetIcon(const std::string& resourcePath) {
+void TApplication::SetIcon(const std::string& resourceFolder) {
+    QIcon icon;
+    QDirIterator pictures(QString::fromStdString(resourceFolder), QDir::Files,
+                          QDirIterator::Subdirectories);
+    while (pictures.hasNext())
+        icon.addFile(pictures.next());
     // Every window, message boxes included, shows the application's icon unless it has its own.
-    QApplication::setWindowIcon(QIcon(QString::fromStdString(resourcePath)));
+    QApplication::setWindowIcon(icon);
+}
+
+void TApplication::SetDesktopFileName(const std::string& name) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
 }
 
 void TApplication::SetTitle(const std::string& title) {

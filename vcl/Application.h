@@ -19,7 +19,12 @@ public:
 
     // Gives every window the game's own look and Qt's Russian texts.
     void Initialize();
-    void SetIcon(const std::string& resourcePath);
+    // Every picture in the resource folder is one size of the icon, so the desktop never
+    // scales one up.
+    void SetIcon(const std::string& resourceFolder);
+    // The name of the desktop entry, without ".desktop": the app id on Wayland, by which the
+    // shell finds the entry's name and icon.
+    void SetDesktopFileName(const std::string& name);
     void SetTitle(const std::string& title);
     const std::string& Title() const { return title_; }
 

@@ -1,6 +1,7 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/Focus.h"
+#include "vcl/MainWindow.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +20,7 @@ int Run(QMessageBox& box, const std::string& text) {
     box.setText(QString::fromStdString(text));
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
+    KeepOverMainWindow(&box);
     box.show();
     box.activateWindow();
     return box.exec();

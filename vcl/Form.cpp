@@ -2,6 +2,7 @@
 
 #include "vcl/Accessible.h"
 #include "vcl/Focus.h"
+#include "vcl/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -124,6 +125,7 @@ void TForm::Show() {
         window->move(screen.center() - window->rect().center());
     }
     WindowOf(*this).focus.Open();
+    KeepOverMainWindow(window);
     window->show();
     window->raise();
     window->activateWindow();

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -15,4 +16,11 @@ void SetMainWindow(QWidget* window) {
 
 QWidget* MainWindow() {
     return mainWindow;
+}
+
+void KeepOverMainWindow(QWidget* window) {
+    // Not a Qt parent: that would own the window, which belongs to its form.
+    if (!mainWindow || mainWindow == window || !mainWindow->windowHandle()) return;
+    window->winId();
+    window->windowHandle()->setTransientParent(mainWindow->windowHandle());
 }

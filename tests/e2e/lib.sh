@@ -151,23 +151,15 @@ expect_files() {
     [[ $found == "$wanted" ]] || fail "$dir holds '$found', expected '$wanted'"
 }
 
-# icon_of WINDOW: prints the window's icon as the desktop gets it: width, height, then each
-# pixel as one ARGB number.
-icon_of() {
-    xprop -id "$1" -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON | sed -n 's/^_NET_WM_ICON=//p' |
-        tr -d ' ' | tr ',' '\n'
-}
-
-# game_icon: prints the game's icon picture in the same form; see-through pixels are 0.
-game_icon() {
-    printf '32\n32\n'
-    convert "$PICTURES_DIR/icon.xpm" -depth 8 rgba:- | od -An -v -tu1 -w4 |
-        while read -r r g b a; do
-            echo $((a == 0 ? 0 : a << 24 | r << 16 | g << 8 | b))
-        done
-}
-
-# expect_game_icon WINDOW: the window shows the game's own icon.
+# expect_game_icon WINDOW: the window's icon holds every size of the game's icon: the 32 px
+# picture and the other sizes of the desktop's icon.
 expect_game_icon() {
-    [[ $(icon_of "$1") == "$(game_icon)" ]] || fail "window $1 does not show the game's icon"
+    local size sizes=("32=$PICTURES_DIR/icon.xpm")
+    for size in 16 22 24 48 64 128 256; do
+        sizes+=("$size=$BUILD_DIR/dist/icons/$size/ru.grokhty.Grokhty.png")
+    done
+    # xprop cuts a long property short unless told its length.
+    xprop -len 1000000 -id "$1" -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON |
+        python3 "$(dirname "${BASH_SOURCE[0]}")/window_icon.py" "${sizes[@]}" ||
+        fail "window $1 does not show the game's icon"
 }

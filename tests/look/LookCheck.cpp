@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     SetSeedClock([] { return 1234567u; });
     Application->Initialize();
     Application->SetTitle("Грохты");
-    Application->SetIcon(":/pictures/icon.xpm");
+    Application->SetIcon(":/icon");
     Application->CreateForm(Tkubik);
     SaveForm(options.dir, "main", *Tkubik);
     Application->CreateForm(FHelp);
