@@ -1,0 +1,33 @@
+#include "windows/CommandLine.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: grokhty [QT-OPTION]...\n"
+    "A dice betting game for one player, in Russian. It plays in the current directory;\n"
+    "grokhty-launch starts it in the player's own play directory.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Options of the Qt toolkit, such as -platform NAME or -style NAME, are accepted.\n";
+
+// A reader that went away or a full disk is a failure, as for any tool.
+int Print(const char* text) {
+    std::fputs(text, stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help") return Print(kUsage);
+        if (option == "--version") return Print("grokhty " GROKHTY_VERSION "\n");
+    }
+    return std::nullopt;
+}
