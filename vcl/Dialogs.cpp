@@ -20,8 +20,7 @@ int Run(QMessageBox& box, const std::string& text) {
     box.setText(QString::fromStdString(text));
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
-    KeepOverMainWindow(&box);
-    box.show();
+    ShowOverMainWindow(&box);
     box.activateWindow();
     return box.exec();
 }

@@ -125,8 +125,7 @@ void TForm::Show() {
         window->move(screen.center() - window->rect().center());
     }
     WindowOf(*this).focus.Open();
-    KeepOverMainWindow(window);
-    window->show();
+    ShowOverMainWindow(window);
     window->raise();
     window->activateWindow();
 }

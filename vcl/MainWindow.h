@@ -8,6 +8,6 @@ class QWidget;
 void SetMainWindow(QWidget* window);
 // Nothing until the main window exists, and again once it is gone.
 QWidget* MainWindow();
-// Makes a window about to open transient for the main window once that is on screen, so the
-// desktop keeps it over the game (WM_TRANSIENT_FOR on X11, set_parent on Wayland).
-void KeepOverMainWindow(QWidget* window);
+// Shows a window, transient for the main window once that has been on screen, so the desktop
+// keeps it over the game (WM_TRANSIENT_FOR on X11, set_parent on Wayland).
+void ShowOverMainWindow(QWidget* window);
