@@ -42,8 +42,11 @@ void RemoveIfAbandoned(const std::string& name) {
 // leftover and remove it; then this save makes another.
 TemporaryFile::TemporaryFile(const fs::path& target) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string pattern =
-        (dir / ("." + target.filename().string() + "." + std::string(kTailLength, 'X'))).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name.append(kTailLength, 'X');
+    const std::string pattern = (dir / name).string();
     for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
         std::string path = pattern;
         const int fd = mkostemp(path.data(), O_CLOEXEC);

@@ -3,19 +3,25 @@
 # command as a fresh unprivileged user with an empty home under Xvfb, checks that the window
 # comes up and the play directory is seeded, ends the game and removes the package. Whatever
 # it changes on the machine (packages, the user) is undone when it ends, passed or failed.
+# With --installed it tests the package already on the machine, as autopkgtest installs it,
+# and leaves it there.
 # Needs root, the directory of the .deb files and XCLOSE (tests/e2e/xclose) in the environment.
 # shellcheck source=../e2e/lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 
-deb=$(readlink -f "$(echo "${1:?usage: installed.sh DIRECTORY-OF-THE-DEB-FILES}"/grokhty_*_amd64.deb)")
+where=${1:?usage: installed.sh DIRECTORY-OF-THE-DEB-FILES | --installed}
 if ((EUID != 0)); then
     echo "SKIP: installing the package needs root; the installed game was not tested."
     exit 0
 fi
 status=$(dpkg-query -W -f='${db:Status-Status}' grokhty 2>/dev/null || true)
-if [[ -n $status && $status != not-installed ]]; then
+if [[ $where == --installed ]]; then
+    [[ $status == installed ]] || fail "grokhty is not installed"
+elif [[ -n $status && $status != not-installed ]]; then
     echo "SKIP: grokhty is already on this machine; the test leaves that install alone."
     exit 0
+else
+    deb=$(readlink -f "$(echo "$where"/grokhty_*_amd64.deb)")
 fi
 
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=300)
@@ -51,7 +57,9 @@ trap undo EXIT
 # A stopped test ends through its exit trap too.
 trap "exit 1" INT TERM HUP
 
-"${apt[@]}" install "$deb" >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get install: $(<"$e2e_tmp/apt.log")"
+if [[ -n ${deb-} ]]; then
+    "${apt[@]}" install "$deb" >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get install: $(<"$e2e_tmp/apt.log")"
+fi
 
 # The X server lets every local client in; the user's home sits in the test's directory.
 useradd --home-dir "$home" --no-create-home --shell /usr/sbin/nologin --user-group "$user"
@@ -59,8 +67,11 @@ chmod 0711 "$e2e_tmp"
 mkdir -m 0700 "$home"
 chown "$user:$user" "$home"
 start_x
+# The command a desktop runs from the menu, as it stands in the installed entry.
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/ru.grokhty.Grokhty.desktop)
+[[ $command == grokhty-launch ]] || fail "the menu entry runs '$command'"
 run_in "$home" runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games grokhty-launch
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games "$command"
 window=$(wait_window 'Grokhty v2.0')
 "$XCLOSE" "$window"
 expect_exit 0
@@ -70,6 +81,10 @@ expect_files "$play" rekord.rek
 cmp "$play/rekord.rek" /usr/share/games/grokhty/rekord.rek
 [[ $(stat -c %U "$play/rekord.rek") == "$user" ]] || fail "the seed is not the player's own"
 
+[[ -n ${deb-} ]] || {
+    echo "The installed package plays."
+    exit 0
+}
 "${apt[@]}" purge grokhty >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get purge: $(<"$e2e_tmp/apt.log")"
 [[ ! -e /usr/games/grokhty-launch ]] || fail "the launcher stayed after the purge"
 echo "The installed package plays and leaves again."

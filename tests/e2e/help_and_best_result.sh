@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The menu opens the help window and the best-result window, each titled as it should be and
-# showing the game's icon, as the main window does; closing them leaves the main window running, and "Игра" → "Выход" ends with status 1.
+# showing the game's icon, as the main window does, and kept over the main window; closing them leaves the main window running, and "Игра" → "Выход" ends with status 1.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -93,6 +93,7 @@ expect_game_icon "$window"
 click_help
 help=$(wait_window 'Help')
 expect_game_icon "$help"
+expect_over "$help" "$window"
 close_window "$help"
 
 # "Лучший результат" is the only item of "Информация", so it lies at the menu's top.
@@ -100,6 +101,7 @@ open_info_menu
 xdotool mousemove --window "$(popup)" 20 10 click 1
 best=$(wait_window 'Лучший результат! :))')
 expect_game_icon "$best"
+expect_over "$best" "$window"
 close_window "$best"
 
 game_window '^Grokhty v2.0$' >/dev/null || fail "the main window is gone"

@@ -121,7 +121,9 @@ saved_pocket "$play/Вася.dat" vasya_bytes $((pocket - 10)) $((pocket + 10)) 
 # A name nobody plays under: Space answers the message, and the keys come back to the game.
 keys_to "$window" ctrl+o
 type_name 'Вход в игру' Никто
-keys_to "$(wait_window Грохты)" space
+box=$(wait_window Грохты)
+expect_over "$box" "$window"
+keys_to "$box" space
 keys_to "$window" ctrl+o
 enter_name 'Вход в игру' Петя
 throw_by_keys "$play/Петя.dat"

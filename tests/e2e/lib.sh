@@ -151,6 +151,12 @@ expect_files() {
     [[ $found == "$wanted" ]] || fail "$dir holds '$found', expected '$wanted'"
 }
 
+# expect_over WINDOW MAIN: the desktop is told to keep WINDOW over the game's MAIN window.
+expect_over() {
+    [[ $(xprop -id "$1" WM_TRANSIENT_FOR) == *"window id # $(printf '0x%x' "$2")" ]] ||
+        fail "window $1 is not transient for the main window: $(xprop -id "$1" WM_TRANSIENT_FOR)"
+}
+
 # expect_game_icon WINDOW: the window's icon holds every size of the game's icon: the 32 px
 # picture and the other sizes of the desktop's icon.
 expect_game_icon() {

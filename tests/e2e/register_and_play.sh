@@ -50,6 +50,7 @@ enter_name() {
     local dialog
     dialog=$(wait_window "$1")
     expect_game_icon "$dialog"
+    expect_over "$dialog" "$window"
     # Keys go to the window with the focus, which the dialog takes just after it is shown.
     wait_for 10 "the dialog to take the keys" focused "$dialog"
     xdotool type --delay 20 "$name"
