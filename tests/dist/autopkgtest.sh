@@ -37,7 +37,6 @@ trap undo EXIT
 trap "exit 1" INT TERM HUP
 
 # The tests run from the source tree as git has it, without build trees.
-mkdir "$tmp/source"
-git ls-files -z | tar --create --null --files-from=- | tar --extract -C "$tmp/source"
+tools/source-tree.sh "$tmp/source"
 # Without -B, autopkgtest would build the unbuilt tree again instead of testing the .deb.
 autopkgtest --no-built-binaries --output-dir="$tmp/out" "$deb" "$tmp/source/" -- null

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the Debian packages a second time, from a copy of the tree at another path, under
+# another umask, locale and time zone and with another number of jobs, and checks that each
+# .deb is byte for byte the one that tools/package.sh built in the directory given. The second
+# build skips the package's tests, which put nothing into the packages.
+set -euo pipefail
+
+dir=$(readlink -f "${1:?usage: reproducible.sh DIRECTORY-OF-THE-DEB-FILES}")
+cd "$(dirname "$0")/../.."
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+tree=$tmp/elsewhere/grokhty-src
+tools/source-tree.sh "$tree"
+if ! (cd "$tree" && umask 0077 &&
+    env LC_ALL=C TZ=Asia/Vladivostok DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b -j3) \
+    >"$tmp/build.log" 2>&1; then
+    tail -n 40 "$tmp/build.log"
+    exit 1
+fi
+for deb in "$dir"/*.deb; do
+    cmp "$deb" "$tmp/elsewhere/$(basename "$deb")" || {
+        echo "FAIL: $(basename "$deb") differs when built elsewhere" >&2
+        exit 1
+    }
+done
+echo "The packages build byte for byte the same elsewhere: $(cd "$dir" && echo *.deb)."
