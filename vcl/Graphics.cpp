@@ -28,7 +28,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& picture) {
     if (surface_.Empty()) {
         // A fresh surface is white and the size of its control.
         surface_.Image() = QImage(owner_.size(), QImage::Format_RGB32);
-        surface_.Image().fill(Qt::white);
+        surface_.Image().fill(ToQColor(clWhite));
     }
     QPainter painter(&surface_.Image());
     painter.drawImage(x, y, picture.Image());

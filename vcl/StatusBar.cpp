@@ -2,8 +2,10 @@
 
 #include "vcl/Accessible.h"
 #include "vcl/Bevel.h"
+#include "vcl/Look.h"
 
 #include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -19,7 +21,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), ToQColor(clBtnFace));
+        painter.fillRect(rect(), ClassicPalette().button());
         const QRect panel = DrawBevel(painter, rect().adjusted(0, 2, 0, 0), TBevelCut::Lowered, 1);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(panel, Qt::AlignCenter, text);
