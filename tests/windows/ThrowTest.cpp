@@ -89,10 +89,13 @@ TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
         EXPECT_EQ(DiceShown(), kRolls[tick]);
         EXPECT_EQ(GameButtonStates(), kRolling);
         EXPECT_TRUE(game.rolling);
+        EXPECT_TRUE(Tkubik->Timer2->Enabled());
     }
     Tick(1);
     EXPECT_EQ(DiceShown(), kRolls[14]);
     ExpectSettled(10);
+    // The settled throw puts the roll timer back to sleep.
+    EXPECT_FALSE(Tkubik->Timer2->Enabled());
     // Ticks after the settlement roll nothing.
     Tick(3);
     EXPECT_EQ(DiceShown(), kRolls[14]);
