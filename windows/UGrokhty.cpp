@@ -1,7 +1,6 @@
 #include "windows/UGrokhty.h"
 
 #include "game/Constants.h"
-#include "players/Registration.h"
 
 TTkubik* Tkubik = nullptr;
 
@@ -68,10 +67,6 @@ TTkubik::TTkubik() : TForm(414, 279) {
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
     OnCreate = [this] { FormCreate(); };
-}
-
-TTkubik::~TTkubik() {
-    LetPlayerGo();
 }
 
 void TTkubik::CreateHiddenPictures() {

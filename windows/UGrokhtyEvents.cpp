@@ -90,9 +90,9 @@ void TTkubik::MLuchClick() {
 
 // A player who has just entered stakes next.
 void TTkubik::MNewClick() {
-    if (RegisterPlayer(*this, board_)) Stavka->SetFocus();
+    if (RegisterPlayer(*this, board_, playing_)) Stavka->SetFocus();
 }
 
 void TTkubik::MOpenClick() {
-    if (LogIn(*this, board_)) Stavka->SetFocus();
+    if (LogIn(*this, board_, playing_)) Stavka->SetFocus();
 }
