@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+// A widget that a control made, as the class it made it of.
+template <class WidgetClass> WidgetClass& WidgetAs(QWidget* widget) {
+    return *static_cast<WidgetClass*>(widget);
+}
+
 enum class TAlign { None, Top, Bottom, Left, Client };
 enum class TCursor { Default, HandPoint };
 
@@ -29,7 +34,6 @@ public:
     int Height() const { return widget_->height(); }
 
     void SetAlign(TAlign align);
-    TAlign Align() const { return align_; }
     void SetVisible(bool visible);
     bool Visible() const { return !widget_->isHidden(); }
     void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }

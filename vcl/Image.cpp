@@ -41,35 +41,31 @@ protected:
     }
 };
 
-ImageWidget& ImageOf(const TControl& control) {
-    return *static_cast<ImageWidget*>(control.Widget());
-}
-
 } // namespace
 
 TImage::TImage(TControl* parent) : TControl(parent, new ImageWidget(parent->Widget())) {}
 
 TCanvas* TImage::Canvas() {
-    return &ImageOf(*this).canvas;
+    return &WidgetAs<ImageWidget>(Widget()).canvas;
 }
 
 void TImage::SetTransparent(bool transparent) {
-    ImageOf(*this).transparent = transparent;
+    WidgetAs<ImageWidget>(Widget()).transparent = transparent;
     Widget()->update();
 }
 
 bool TImage::Transparent() const {
-    return ImageOf(*this).transparent;
+    return WidgetAs<ImageWidget>(Widget()).transparent;
 }
 
 void TImage::LoadPicture(const std::string& resourcePath) {
-    ImageOf(*this).picture = TBitmap::FromResource(resourcePath);
-    ImageOf(*this).canvas.Forget();
+    WidgetAs<ImageWidget>(Widget()).picture = TBitmap::FromResource(resourcePath);
+    WidgetAs<ImageWidget>(Widget()).canvas.Forget();
     Widget()->update();
 }
 
 void TImage::DescribePicture(const std::string& description) {
-    ImageOf(*this).picture.SetDescription(description);
+    WidgetAs<ImageWidget>(Widget()).picture.SetDescription(description);
 }
 
 void TImage::Announce() {
@@ -77,5 +73,5 @@ void TImage::Announce() {
 }
 
 const TBitmap& TImage::Picture() const {
-    return ImageOf(*this).picture;
+    return WidgetAs<ImageWidget>(Widget()).picture;
 }

@@ -28,21 +28,17 @@ protected:
     }
 };
 
-StatusBarWidget& BarOf(const TControl& control) {
-    return *static_cast<StatusBarWidget*>(control.Widget());
-}
-
 } // namespace
 
 TStatusBar::TStatusBar(TControl* parent)
     : TControl(parent, new StatusBarWidget(parent->Widget())) {}
 
 void TStatusBar::SetPanelText(const std::string& text) {
-    BarOf(*this).text = QString::fromStdString(text);
+    WidgetAs<StatusBarWidget>(Widget()).text = QString::fromStdString(text);
     Widget()->update();
     AnnounceNameChange(Widget());
 }
 
 std::string TStatusBar::PanelText() const {
-    return BarOf(*this).text.toStdString();
+    return WidgetAs<StatusBarWidget>(Widget()).text.toStdString();
 }

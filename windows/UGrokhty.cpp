@@ -6,8 +6,7 @@ TTkubik* Tkubik = nullptr;
 
 namespace {
 
-const TFont kButtonFont{
-    .Name = "Comic Sans MS", .Height = 13, .Bold = true, .Charset = TFontCharset::Russian};
+const TFont kButtonFont{.Name = "Comic Sans MS", .Height = 13, .Bold = true};
 const TFont kPocketFont{.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clYellow};
 const TFont kBankFont{.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed};
 const TFont kTitleFont{.Name = "Comic Sans MS", .Height = 24, .Bold = true, .Color = clYellow};

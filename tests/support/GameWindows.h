@@ -2,6 +2,9 @@
 
 #include "tests/support/PlayDir.h"
 
+#include <functional>
+#include <vector>
+
 // The four windows of the game, made as the entry point makes them, in a fresh play
 // directory that holds an empty best result. The timers are stopped: tests tick them
 // by calling their handlers.
@@ -11,4 +14,7 @@ protected:
     void TearDown() override;
     // Makes the windows; a test may first put other files into the play directory.
     void CreateWindows();
+
+private:
+    std::vector<std::function<void()>> destroyers_;
 };
