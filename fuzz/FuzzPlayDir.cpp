@@ -55,8 +55,8 @@ GameState Sentinels() {
     return state;
 }
 
-void RequireUnchanged(const GameState& before) {
-    Require(game.playerName == before.playerName && game.pocket == before.pocket &&
-                game.recordName == before.recordName && game.recordMoney == before.recordMoney,
+void RequireUnchanged(const GameState& before, const GameState& after) {
+    Require(after.playerName == before.playerName && after.pocket == before.pocket &&
+                after.recordName == before.recordName && after.recordMoney == before.recordMoney,
             "a refused file changed the game");
 }

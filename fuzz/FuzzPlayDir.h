@@ -18,4 +18,4 @@ void RequireGameName(const std::string& name);
 // Fields a loader must leave alone when it refuses a file: values no input can hold
 // all at once, set before each load.
 GameState Sentinels();
-void RequireUnchanged(const GameState& before);
+void RequireUnchanged(const GameState& before, const GameState& after);

@@ -66,13 +66,6 @@ void ExpectUnchanged(const Everything& before) {
     EXPECT_EQ(now.window, before.window);
 }
 
-Money PocketAfterThrow(Money pocket, Money bank, const std::array<std::int32_t, 3>& dice) {
-    const auto [a, b, c] = dice;
-    if (a == b && b == c) return pocket + 3 * bank;
-    if (a == b || b == c || a == c) return pocket + 2 * bank;
-    return pocket;
-}
-
 void PlayersTest::SetUp() {
     GameWindowsTest::SetUp();
     CreateWindows();

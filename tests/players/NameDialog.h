@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 
@@ -34,9 +35,6 @@ void PressOk();
 void EnterName(const std::string& name);
 bool DialogOpen();
 
-// Names each case of a table after its label.
-inline constexpr auto ByLabel = [](const auto& info) { return std::string(info.param.label); };
-
 // Everything a failed or cancelled dialog must leave as it was: the game state, the play
 // directory, and what the main window shows.
 struct Everything {
@@ -48,9 +46,6 @@ struct Everything {
 };
 Everything EverythingNow();
 void ExpectUnchanged(const Everything& before);
-
-// The pocket after settling a stake of bank with pocket left over, on these dice.
-Money PocketAfterThrow(Money pocket, Money bank, const std::array<std::int32_t, 3>& dice);
 
 // The game's windows, with helpers to register and log in through the real dialog.
 class PlayersTest : public GameWindowsTest {

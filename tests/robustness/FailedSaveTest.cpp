@@ -2,6 +2,7 @@
 #include "tests/players/NameDialog.h"
 #include "tests/robustness/Faults.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 #include <cerrno>
@@ -45,17 +46,15 @@ protected:
     // Stakes ten and rolls the throw up to its last tick.
     static void ThrowUpToSettlement() {
         if (game.pocket < 10) Tkubik->NewClick();
-        Tkubik->StavkaClick();
-        Tkubik->BrosokClick();
-        for (int tick = 0; tick < 14; ++tick)
-            Tkubik->Timer2Timer();
+        StakeAndThrow();
+        TickRoll(kThrowTicks - 1);
     }
 
     // The player file loads back to the pocket in memory.
     static void ExpectPlayerSaved() {
-        const GameState held = game;
-        ASSERT_EQ(LoadPlayer(game, std::fopen(held.playerFile.c_str(), "rb")), LoadResult::Ok);
-        EXPECT_EQ(game.pocket, held.pocket);
+        GameState loaded;
+        ASSERT_EQ(LoadPlayer(loaded, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
+        EXPECT_EQ(loaded.pocket, game.pocket);
     }
 };
 
@@ -90,9 +89,9 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     const Tree before = TreeHere();
     const Money pocket = game.pocket, bank = game.bank;
     ArmFault(GetParam().call, 1, GetParam().error);
-    const auto messages = MessagesDuring([] { Tkubik->Timer2Timer(); });
+    const auto messages = MessagesDuring([] { TickRoll(1); });
     EXPECT_TRUE(FaultFired());
-    EXPECT_EQ(game.pocket, PocketAfterThrow(pocket, bank, game.dice));
+    EXPECT_EQ(game.pocket, pocket + Returned(game.dice, bank));
     EXPECT_EQ(game.bank, 0u);
     Tree expected = before;
     if (save == Save::NewBest) {
@@ -107,7 +106,7 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
 
     DisarmFault();
     ThrowUpToSettlement();
-    EXPECT_EQ(MessagesDuring([] { Tkubik->Timer2Timer(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([] { TickRoll(1); }), std::vector<std::string>{});
     // A best result that failed to save is written only once a throw beats it again.
     ExpectPlayerSaved();
 }
