@@ -148,11 +148,8 @@ TEST_F(HostileFilesTest, StartRemovesWhatKilledSavesLeftAndNothingElse) {
         {"./.rekord.rek.abc", "no unique tail"}, {"./.rekord.rek.abc-de", "no unique tail"},
         {"./rekord.rek.abcdef", "not hidden"},   {"./.a.dat.ABCDEF/inside", "a directory"},
     };
-    for (const auto& files : {leftovers, kept})
-        for (const auto& [path, bytes] : files) {
-            fs::create_directories(fs::path(path).parent_path());
-            WriteFile(path, bytes);
-        }
+    WriteTree(leftovers);
+    WriteTree(kept);
     fs::create_symlink("rekord.rek", ".b.dat.ABCDEF");
     auto expected = kept;
     expected["./.a.dat.ABCDEF"] = "<dir>";

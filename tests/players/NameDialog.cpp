@@ -50,18 +50,38 @@ bool DialogOpen() {
 }
 
 Everything EverythingNow() {
-    const GameState& s = game;
     const TTkubik& w = *Tkubik;
-    return {{s.pocket, s.bank, s.dice, s.rolling, s.rollTicks, s.blinkFrame, s.playerName,
-             s.playerFile, s.recordName, s.recordMoney},
-            TreeHere(),
-            {w.Caption(), w.Karman->Caption(), w.Bank->Caption(), w.New->Enabled(),
-             w.Brosok->Enabled(), w.Stavka->Enabled(), w.Vse->Enabled()}};
+    return {.state = game,
+            .files = TreeHere(),
+            .window = {.caption = w.Caption(),
+                       .pocket = w.Karman->Caption(),
+                       .bank = w.Bank->Caption(),
+                       .newOn = w.New->Enabled(),
+                       .throwOn = w.Brosok->Enabled(),
+                       .stakeOn = w.Stavka->Enabled(),
+                       .allOn = w.Vse->Enabled()}};
 }
+
+namespace {
+
+void ExpectSameState(const GameState& now, const GameState& before) {
+    EXPECT_EQ(now.pocket, before.pocket);
+    EXPECT_EQ(now.bank, before.bank);
+    EXPECT_EQ(now.dice, before.dice);
+    EXPECT_EQ(now.rolling, before.rolling);
+    EXPECT_EQ(now.rollTicks, before.rollTicks);
+    EXPECT_EQ(now.blinkFrame, before.blinkFrame);
+    EXPECT_EQ(now.playerName, before.playerName);
+    EXPECT_EQ(now.playerFile, before.playerFile);
+    EXPECT_EQ(now.recordName, before.recordName);
+    EXPECT_EQ(now.recordMoney, before.recordMoney);
+}
+
+} // namespace
 
 void ExpectUnchanged(const Everything& before) {
     const Everything now = EverythingNow();
-    EXPECT_EQ(now.state, before.state);
+    ExpectSameState(now.state, before.state);
     EXPECT_EQ(now.files, before.files);
     EXPECT_EQ(now.window, before.window);
 }

@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 class QWidget;
@@ -37,12 +36,15 @@ bool DialogOpen();
 
 // Everything a failed or cancelled dialog must leave as it was: the game state, the play
 // directory, and what the main window shows.
+struct MainWindowShows {
+    std::string caption, pocket, bank;
+    bool newOn, throwOn, stakeOn, allOn;
+    bool operator==(const MainWindowShows&) const = default;
+};
 struct Everything {
-    std::tuple<Money, Money, std::array<std::int32_t, 3>, bool, std::int32_t, std::int32_t,
-               std::string, std::string, std::string, Money>
-        state;
+    GameState state;
     std::map<std::string, std::string> files;
-    std::tuple<std::string, std::string, std::string, bool, bool, bool, bool> window;
+    MainWindowShows window;
 };
 Everything EverythingNow();
 void ExpectUnchanged(const Everything& before);

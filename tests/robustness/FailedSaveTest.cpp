@@ -17,15 +17,14 @@ using Tree = std::map<std::string, std::string>;
 // Which save of a settlement fails: the player file, or the best result it beat.
 enum class Save { Player, NewBest };
 
+// Which call fails, always as a full disk: the game reads no error code, so one stands for all.
 struct Failure {
     const char* call;
-    int error;
     Save save = Save::Player;
 };
 
 std::string Name(const Failure& failure) {
-    return std::string(failure.call) + (failure.error == EIO ? "EIO" : "ENOSPC") +
-           (failure.save == Save::NewBest ? "NewBest" : "");
+    return std::string(failure.call) + (failure.save == Save::NewBest ? "NewBest" : "");
 }
 
 std::string Label(const testing::TestParamInfo<Failure>& info) {
@@ -63,7 +62,7 @@ protected:
 using FailedRegistrationTest = FailedSaveTest;
 TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
     const Tree before = TreeHere();
-    ArmFault(GetParam().call, 1, GetParam().error);
+    ArmFault(GetParam().call, 1, ENOSPC);
     EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{kCannotCreatePlayer});
     EXPECT_TRUE(FaultFired());
     EXPECT_EQ(TreeHere(), before);
@@ -88,7 +87,7 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     ThrowUpToSettlement();
     const Tree before = TreeHere();
     const Money pocket = game.pocket, bank = game.bank;
-    ArmFault(GetParam().call, 1, GetParam().error);
+    ArmFault(GetParam().call, 1, ENOSPC);
     const auto messages = MessagesDuring([] { TickRoll(1); });
     EXPECT_TRUE(FaultFired());
     EXPECT_EQ(game.pocket, pocket + Returned(game.dice, bank));
@@ -114,9 +113,8 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
 std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
     std::vector<Failure> failures;
     for (const char* call : {"fwrite", "fflush", "fsync", "fclose", "rename"})
-        for (const int error : {ENOSPC, EIO})
-            for (const Save save : saves)
-                failures.push_back({call, error, save});
+        for (const Save save : saves)
+            failures.push_back({call, save});
     return failures;
 }
 
