@@ -6,8 +6,6 @@
 # lengths of 0, 10, -1 and 2^31.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 # damaged_files DIR LAYOUT: writes DIR/1, DIR/2, ...: every cut of a whole file in that
 # layout (100 and "vasya"), then the file with each bad length.

@@ -5,8 +5,6 @@
 # before that save, with no temporary file left. Then a play directory on a read-only mount.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 expect_same() {
     [[ $(snapshot "$play") == "$1" ]] || fail "$2 changed the files: $(cd "$play" && ls -A)"

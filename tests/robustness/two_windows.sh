@@ -5,8 +5,6 @@
 # player; and the player it played before is free for a third game.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 # open_game X: starts a game in the play directory, moves its window to X so that no two
 # windows overlap, and sets game_pid and window to it.
