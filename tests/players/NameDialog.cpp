@@ -3,6 +3,7 @@
 #include "game/Utf8.h"
 #include "players/UNew.h"
 #include "tests/support/Modal.h"
+#include "tests/support/State.h"
 #include "windows/UGrokhty.h"
 
 #include <QTest>
@@ -61,23 +62,6 @@ Everything EverythingNow() {
                        .stakeOn = w.Stavka->Enabled(),
                        .allOn = w.Vse->Enabled()}};
 }
-
-namespace {
-
-void ExpectSameState(const GameState& now, const GameState& before) {
-    EXPECT_EQ(now.pocket, before.pocket);
-    EXPECT_EQ(now.bank, before.bank);
-    EXPECT_EQ(now.dice, before.dice);
-    EXPECT_EQ(now.rolling, before.rolling);
-    EXPECT_EQ(now.rollTicks, before.rollTicks);
-    EXPECT_EQ(now.blinkFrame, before.blinkFrame);
-    EXPECT_EQ(now.playerName, before.playerName);
-    EXPECT_EQ(now.playerFile, before.playerFile);
-    EXPECT_EQ(now.recordName, before.recordName);
-    EXPECT_EQ(now.recordMoney, before.recordMoney);
-}
-
-} // namespace
 
 void ExpectUnchanged(const Everything& before) {
     const Everything now = EverythingNow();
