@@ -59,11 +59,6 @@ throw_by_keys() {
     wait_for 20 "the throw to be saved" saved_since "$e2e_tmp/before" "$1"
 }
 
-saved_since() {
-    ! game_ended || fail "the game ended during a throw"
-    ! cmp -s "$1" "$2"
-}
-
 # close_by_escape TITLE: Escape closes the window titled TITLE, and the main one has the keys.
 close_by_escape() {
     local id

@@ -213,6 +213,27 @@ snapshot() {
     (cd "$1" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
 }
 
+# expect_same DIR SNAPSHOT WHAT: the files below DIR are as SNAPSHOT took them; else WHAT
+# changed them.
+expect_same() {
+    [[ $(snapshot "$1") == "$2" ]] || fail "$3 changed the files: $(cd "$1" && ls -A)"
+}
+
+# saved_since BEFORE FILE: FILE holds other bytes than BEFORE, a copy of it; fails the test
+# once the game has ended.
+saved_since() {
+    ! game_ended || fail "the game ended during a throw"
+    ! cmp -s "$1" "$2"
+}
+
+# throw_into WINDOW FILE: stakes 10 and throws, then waits until the settled throw is saved
+# into the player file FILE.
+throw_into() {
+    cp "$2" "$e2e_tmp/before"
+    stake_and_throw "$1"
+    wait_for 20 "the throw to be saved into $2" saved_since "$e2e_tmp/before" "$2"
+}
+
 # focused WINDOW: WINDOW has the keyboard; fails the test once the game has ended.
 focused() {
     [[ $(xdotool getwindowfocus) == "$1" ]] || { game_ended && fail "the game has ended"; }

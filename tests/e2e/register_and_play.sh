@@ -50,17 +50,6 @@ shows() {
     shot "$e2e_tmp/now" && cmp -s "$1" "$e2e_tmp/now"
 }
 
-changed() {
-    ! cmp -s "$1" "$2"
-}
-
-# throw_ten: stakes 10 and throws; waits until the settled throw is saved.
-throw_ten() {
-    cp "$play/$player" "$e2e_tmp/before"
-    stake_and_throw "$window"
-    wait_for 20 "the throw to be saved" changed "$e2e_tmp/before" "$play/$player"
-}
-
 expect_record() {
     cmp -s "$play/rekord.rek" <(record_bytes "$1" "$name") ||
         fail "rekord.rek holds $(od -An -tx1 "$play/rekord.rek"), not $1 for $name"
@@ -81,7 +70,7 @@ enter_name 'Регистрация нового игрока'
 cmp "$play/$player" <(player_bytes "$name" 20) || fail "registration did not write 20 for $name"
 wait_for 10 "the pocket of 20" shown_changed "$e2e_tmp/empty" "$e2e_tmp/twenty"
 
-throw_ten
+throw_into "$window" "$play/$player"
 # Lost, a pair or a triple on 10 staked of 20; any pocket beats the empty best result.
 pocket=$(saved_pocket "$play/$player" "$name" 10 30 40)
 expect_record "$pocket"
@@ -96,7 +85,7 @@ choose_game_item "$item_enter"
 enter_name 'Вход в игру'
 wait_for 10 "the saved pocket of $pocket on show" shows "$e2e_tmp/saved"
 
-throw_ten
+throw_into "$window" "$play/$player"
 next=$(saved_pocket "$play/$player" "$name" $((pocket - 10)) $((pocket + 10)) $((pocket + 20)))
 # Only a pocket above the best result replaces it.
 expect_record $((next > pocket ? next : pocket))

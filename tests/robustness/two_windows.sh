@@ -30,14 +30,8 @@ pocket() {
 # throw_saved NAME: stakes 10 and throws in the current game, waits until NAME's file
 # changes, and prints the pocket it then holds.
 throw_saved() {
-    cp "$play/$1.dat" "$e2e_tmp/before"
-    stake_and_throw "$window"
-    wait_for 20 "the throw to be saved in $1.dat" changed "$1.dat"
+    throw_into "$window" "$play/$1.dat"
     pocket "$1"
-}
-
-changed() {
-    ! cmp -s "$e2e_tmp/before" "$play/$1"
 }
 
 # refused N NAME: menu item N with NAME in the current game brings up one message box and
