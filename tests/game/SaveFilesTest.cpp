@@ -1,6 +1,7 @@
 #include "game/SaveFiles.h"
 #include "game/Constants.h"
 #include "tests/support/PlayDir.h"
+#include "tests/support/Sentinels.h"
 
 #include <cstdio>
 #include <tuple>
@@ -45,7 +46,7 @@ const SaveKind kRecord{
     },
 };
 
-// Every field a loader may write, with values no fixture holds.
+// Every field a loader may write.
 using Loaded = std::tuple<std::string, Money, std::string, Money>;
 Loaded LoadedOf(const GameState& state) {
     return {state.playerName, state.pocket, state.recordName, state.recordMoney};
@@ -55,13 +56,6 @@ Loaded Put(const SaveKind& kind, const std::string& name, Money money) {
     GameState state;
     kind.put(state, name, money);
     return LoadedOf(state);
-}
-GameState Sentinels() {
-    GameState state;
-    state.playerName = state.recordName = "Петя";
-    state.pocket = 777;
-    state.recordMoney = 999;
-    return state;
 }
 
 const std::string kVasya = Bytes({0xC2, 0xE0, 0xF1, 0xFF, 0});
