@@ -28,3 +28,7 @@ void GameWindowsTest::TearDown() {
     }
     PlayDirTest::TearDown();
 }
+
+std::array<TButton*, 5> MainWindowButtons() {
+    return {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse};
+}

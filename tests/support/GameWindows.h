@@ -2,8 +2,11 @@
 
 #include "tests/support/PlayDir.h"
 
+#include <array>
 #include <functional>
 #include <vector>
+
+class TButton;
 
 // The four windows of the game, made as the entry point makes them, in a fresh play
 // directory that holds an empty best result. The timers are stopped: tests tick them
@@ -18,3 +21,6 @@ protected:
 private:
     std::vector<std::function<void()>> destroyers_;
 };
+
+// The main window's five buttons: «Новая», «Бросок», «Выход», «Ставка + 10», «Всё».
+std::array<TButton*, 5> MainWindowButtons();
