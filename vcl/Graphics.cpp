@@ -21,7 +21,7 @@ TBitmap TBitmap::FromResource(const std::string& path) {
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
-    return image_.pixel(x, y) & 0xFFFFFF;
+    return image_.pixel(x, y) & RGB_MASK;
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {

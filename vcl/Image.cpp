@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr QRgb kSeeThrough = qRgba(0, 0, 0, 0);
+
 // The picture with every pixel of its bottom-left pixel's colour made see-through.
 QImage KeyedOut(const QImage& picture) {
     QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
@@ -13,7 +15,7 @@ QImage KeyedOut(const QImage& picture) {
     for (int y = 0; y < shown.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
         for (int x = 0; x < shown.width(); ++x)
-            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+            if (line[x] == key) line[x] = kSeeThrough;
     }
     return shown;
 }
