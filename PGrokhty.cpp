@@ -1,8 +1,5 @@
-#include "players/UNew.h"
 #include "windows/CommandLine.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/GameForms.h"
 
 int main(int argc, char** argv) {
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
@@ -12,10 +9,7 @@ int main(int argc, char** argv) {
         Application->SetTitle("Грохты");
         Application->SetDesktopFileName("ru.grokhty.Grokhty");
         Application->SetIcon(":/icon");
-        Application->CreateForm(Tkubik);
-        Application->CreateForm(FHelp);
-        Application->CreateForm(FNew);
-        Application->CreateForm(FRek);
+        CreateGameForms([](auto*& form) { Application->CreateForm(form); });
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

@@ -19,9 +19,6 @@
 
 namespace {
 
-// The player this window plays is its own until it takes another or the game ends.
-PlayerClaim playing;
-
 // A claim on the player of candidate for this window, or none when the window plays him
 // already and so holds him.
 std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
@@ -31,11 +28,6 @@ std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
 
 bool TakenElsewhere(const std::optional<PlayerClaim>& claim) {
     return claim && claim->TakenElsewhere();
-}
-
-// The window plays the newly claimed player from now on and lets the one before go.
-void Keep(std::optional<PlayerClaim>& claim) {
-    if (claim) playing = std::move(*claim);
 }
 
 // A file that may hold a player's money. Anything else under the name is no player, and
@@ -64,13 +56,19 @@ std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
     return IsSafePlayerName(name) ? OpenRegularFile(path) : nullptr;
 }
 
-void ShowPlayer(TForm& mainWindow, const std::string& typedName) {
+// The window plays the entered player from now on, under the new claim if there is one,
+// and lets the one before go.
+void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& claim,
+           const std::string& file, const std::string& typedName) {
+    if (claim) playing = std::move(*claim);
+    game.playerFile = file;
     mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
+    FNew->EName->SetText("");
 }
 
 } // namespace
 
-bool RegisterPlayer(TForm& mainWindow, const Board& board) {
+bool RegisterPlayer(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
     const auto name = AskName("Регистрация нового игрока");
     if (!name) return false;
     // The new file is written whole before anything else changes, so a name the file
@@ -83,16 +81,13 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board) {
     if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
     if (!ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney)))
         return Refuse(kCannotCreatePlayerFile);
-    Keep(claim);
-    game.playerFile = candidate;
-    ShowPlayer(mainWindow, *name);
+    Enter(mainWindow, playing, claim, candidate, *name);
     NewGame(board);
     game.playerName = *name;
-    FNew->EName->SetText("");
     return true;
 }
 
-bool LogIn(TForm& mainWindow, const Board& board) {
+bool LogIn(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
     const auto name = AskName("Вход в игру");
     if (!name) return false;
     const std::string candidate = PlayerFileName(*name);
@@ -102,20 +97,14 @@ bool LogIn(TForm& mainWindow, const Board& board) {
     if (!file)
         return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
                                               : PlayerNotFound(*name));
-    if (LoadPlayer(game, file) != LoadResult::Ok) return Refuse(DamagedPlayerMessage(*name, candidate));
-    Keep(claim);
-    game.playerFile = candidate;
+    if (LoadPlayer(game, file) != LoadResult::Ok)
+        return Refuse(DamagedPlayerMessage(*name, candidate));
+    Enter(mainWindow, playing, claim, candidate, *name);
     // The reloaded pocket holds what was staked and never thrown; a bank kept beside it
     // would count that money twice. A throw still rolling settles on the empty bank.
     game.bank = 0;
-    ShowPlayer(mainWindow, *name);
-    FNew->EName->SetText("");
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board);
     DrawDecorDice(board);
     return true;
-}
-
-void LetPlayerGo() {
-    playing = PlayerClaim();
 }

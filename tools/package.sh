@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian packages from a copy of the tree in build/package/, so dpkg-buildpackage
-# leaves its .deb, .changes and .buildinfo files there rather than beside the repository.
+# Builds the Debian packages from a copy of the tracked files, as they stand in the work tree,
+# in build/package/, so dpkg-buildpackage leaves its .deb, .changes and .buildinfo files there
+# rather than beside the repository.
 # The build log goes to build/package/build.log; extra arguments go to dpkg-buildpackage.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 out=build/package
 rm -rf "$out"
-mkdir -p "$out/grokhty"
-# Build trees and the repository's history stay behind.
-tar --create --anchored --exclude=./.git --exclude='./build*' . | tar --extract -C "$out/grokhty"
+tools/source-tree.sh "$out/grokhty"
 echo "Building the Debian packages in $out (log: $out/build.log)"
 if ! (cd "$out/grokhty" && dpkg-buildpackage -us -uc -b -j"$(nproc)" "$@") >"$out/build.log" 2>&1; then
     tail -n 40 "$out/build.log"

@@ -26,14 +26,12 @@ public:
     // shell finds the entry's name and icon.
     void SetDesktopFileName(const std::string& name);
     void SetTitle(const std::string& title);
-    const std::string& Title() const { return title_; }
 
     // Creates the form, keeps it in form, and runs its OnCreate.
     template <class FormClass> void CreateForm(FormClass*& form) {
         form = new FormClass();
         Adopt(form);
     }
-    TForm* MainForm() const { return mainForm_; }
 
     void Run();
     void ShowException(const std::exception& error);

@@ -54,10 +54,6 @@ private:
     TForm& form_;
 };
 
-FormWindow& WindowOf(const TForm& form) {
-    return *static_cast<FormWindow*>(form.Window());
-}
-
 QWidget* NewClientArea(TForm& form, int width, int height) {
     auto* client = new QWidget(new FormWindow(form));
     client->resize(width, height);
@@ -77,7 +73,7 @@ TForm::TForm(int clientWidth, int clientHeight)
     : TControl(nullptr, NewClientArea(*this, clientWidth, clientHeight)) {
     ServeAccessibleControls();
     SetBorderIcons(TBorderIcons::MinimizeAndClose);
-    WindowOf(*this).focus.SetRestingPlace(Widget());
+    WidgetAs<FormWindow>(Window()).focus.SetRestingPlace(Widget());
     ApplyColor();
     Relayout();
 }
@@ -102,17 +98,17 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::SetNextControl(TControl* control) {
-    WindowOf(*this).focus.SetChosen(control->Widget());
+    WidgetAs<FormWindow>(Window()).focus.SetChosen(control->Widget());
 }
 
 void TForm::SetClosesOnEscape(bool closes) {
-    WindowOf(*this).closesOnEscape = closes;
+    WidgetAs<FormWindow>(Window()).closesOnEscape = closes;
 }
 
 TMainMenu* TForm::CreateMainMenu() {
     auto* bar = new QMenuBar(Window());
     menu_ = std::make_unique<TMainMenu>(bar);
-    WindowOf(*this).menu = menu_.get();
+    WidgetAs<FormWindow>(Window()).menu = menu_.get();
     Relayout();
     return menu_.get();
 }
@@ -124,7 +120,7 @@ void TForm::Show() {
         const QRect screen = window->screen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
     }
-    WindowOf(*this).focus.Open();
+    WidgetAs<FormWindow>(Window()).focus.Open();
     ShowOverMainWindow(window);
     window->raise();
     window->activateWindow();

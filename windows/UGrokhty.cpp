@@ -1,14 +1,12 @@
 #include "windows/UGrokhty.h"
 
 #include "game/Constants.h"
-#include "players/Registration.h"
 
 TTkubik* Tkubik = nullptr;
 
 namespace {
 
-const TFont kButtonFont{
-    .Name = "Comic Sans MS", .Height = 13, .Bold = true, .Charset = TFontCharset::Russian};
+const TFont kButtonFont{.Name = "Comic Sans MS", .Height = 13, .Bold = true};
 const TFont kPocketFont{.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clYellow};
 const TFont kBankFont{.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed};
 const TFont kTitleFont{.Name = "Comic Sans MS", .Height = 24, .Bold = true, .Color = clYellow};
@@ -68,10 +66,6 @@ TTkubik::TTkubik() : TForm(414, 279) {
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
     OnCreate = [this] { FormCreate(); };
-}
-
-TTkubik::~TTkubik() {
-    LetPlayerGo();
 }
 
 void TTkubik::CreateHiddenPictures() {

@@ -3,7 +3,6 @@
 #include "board/Drawing.h"
 #include "board/Pictures.h"
 #include "board/Play.h"
-#include "game/Constants.h"
 #include "game/FileMessages.h"
 #include "game/GameState.h"
 #include "game/Random.h"
@@ -65,12 +64,14 @@ void TTkubik::StavkaClick() {
 void TTkubik::BrosokClick() {
     Throw(board_);
     // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
-    Timer2->RunTicks(kRollTicksPerThrow);
+    Timer2->SetEnabled(true);
 }
 
 void TTkubik::Timer2Timer() {
     const bool wasRolling = game.rolling;
     RollTick(board_);
+    // Between throws the roll timer sleeps; the rules count a throw's ticks.
+    if (!game.rolling) Timer2->SetEnabled(false);
     if (wasRolling && !game.rolling) Stavka->SetFocus();
 }
 
@@ -89,9 +90,9 @@ void TTkubik::MLuchClick() {
 
 // A player who has just entered stakes next.
 void TTkubik::MNewClick() {
-    if (RegisterPlayer(*this, board_)) Stavka->SetFocus();
+    if (RegisterPlayer(*this, board_, playing_)) Stavka->SetFocus();
 }
 
 void TTkubik::MOpenClick() {
-    if (LogIn(*this, board_)) Stavka->SetFocus();
+    if (LogIn(*this, board_, playing_)) Stavka->SetFocus();
 }

@@ -1,23 +1,6 @@
 #include "tests/support/GameWindows.h"
 
-#include "players/UNew.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
-
-namespace {
-
-template <class FormClass> void Make(FormClass*& form) {
-    form = new FormClass();
-    if (form->OnCreate) form->OnCreate();
-}
-
-template <class FormClass> void Destroy(FormClass*& form) {
-    delete form;
-    form = nullptr;
-}
-
-} // namespace
+#include "windows/GameForms.h"
 
 void GameWindowsTest::SetUp() {
     PlayDirTest::SetUp();
@@ -25,18 +8,27 @@ void GameWindowsTest::SetUp() {
 }
 
 void GameWindowsTest::CreateWindows() {
-    Make(Tkubik);
+    CreateGameForms([this](auto*& form) {
+        form = new std::remove_reference_t<decltype(*form)>();
+        destroyers_.push_back([&form] {
+            delete form;
+            form = nullptr;
+        });
+        if (form->OnCreate) form->OnCreate();
+    });
     Tkubik->Timer1->SetEnabled(false);
     Tkubik->Timer2->SetEnabled(false);
-    Make(FHelp);
-    Make(FNew);
-    Make(FRek);
 }
 
+// The last window made goes first.
 void GameWindowsTest::TearDown() {
-    Destroy(FRek);
-    Destroy(FNew);
-    Destroy(FHelp);
-    Destroy(Tkubik);
+    while (!destroyers_.empty()) {
+        destroyers_.back()();
+        destroyers_.pop_back();
+    }
     PlayDirTest::TearDown();
+}
+
+std::array<TButton*, 5> MainWindowButtons() {
+    return {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse};
 }

@@ -2,6 +2,12 @@
 
 #include "tests/support/PlayDir.h"
 
+#include <array>
+#include <functional>
+#include <vector>
+
+class TButton;
+
 // The four windows of the game, made as the entry point makes them, in a fresh play
 // directory that holds an empty best result. The timers are stopped: tests tick them
 // by calling their handlers.
@@ -11,4 +17,10 @@ protected:
     void TearDown() override;
     // Makes the windows; a test may first put other files into the play directory.
     void CreateWindows();
+
+private:
+    std::vector<std::function<void()>> destroyers_;
 };
+
+// The main window's five buttons: «Новая», «Бросок», «Выход», «Ставка + 10», «Всё».
+std::array<TButton*, 5> MainWindowButtons();
