@@ -4,7 +4,7 @@
 # a tracked file deleted in the work tree is left out with them.
 set -euo pipefail
 
-dest=$(readlink -f "${1:?usage: source-tree.sh DIRECTORY}")
+dest=$(realpath -m "${1:?usage: source-tree.sh DIRECTORY}")
 cd "$(dirname "$0")/.."
 mkdir -p "$(dirname "$dest")"
 mkdir "$dest"

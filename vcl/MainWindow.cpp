@@ -11,13 +11,11 @@ namespace {
 
 QPointer<QWidget> mainWindow;
 
-// Qt tells an X11 desktop the parent of dialogs only; a form that can be minimised is an
-// ordinary window to Qt, and names its parent itself.
-void NameParentOnX11(QWidget* window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
+// Qt tells an X11 desktop the parent of dialogs only, and places a dialog over its parent
+// rather than where it placed it before; the game names the parent itself, once it is shown.
+void NameParentOnX11(const QNativeInterface::QX11Application& x11, QWidget* window) {
     const auto parent = static_cast<xcb_window_t>(mainWindow->winId());
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
+    xcb_change_property(x11.connection(), XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR,
                         XCB_ATOM_WINDOW, 32, 1, &parent);
 }
@@ -35,11 +33,12 @@ QWidget* MainWindow() {
 void ShowOverMainWindow(QWidget* window) {
     // Not a Qt parent: that would own the window, which belongs to its form.
     const bool over = mainWindow && mainWindow != window && mainWindow->windowHandle();
-    if (over) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // Elsewhere, as on Wayland, the parent is part of the window from the moment it opens.
+    if (over && !x11) {
         window->winId();
         window->windowHandle()->setTransientParent(mainWindow->windowHandle());
     }
     window->show();
-    // Qt clears the property as it maps the window.
-    if (over) NameParentOnX11(window);
+    if (over && x11) NameParentOnX11(*x11, window);
 }
