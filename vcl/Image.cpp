@@ -26,8 +26,10 @@ public:
     TBitmap picture;
     TCanvas canvas{picture, *this};
     bool transparent = false;
+    bool decorative = false;
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+    bool Decorative() const override { return decorative; }
     QString AccessibleName() const override {
         return QString::fromStdString(canvas.Drawn() ? canvas.Description()
                                                      : picture.Description());
@@ -62,6 +64,10 @@ bool TImage::Transparent() const {
     return ImageOf(*this).transparent;
 }
 
+void TImage::SetDecorative(bool decorative) {
+    ImageOf(*this).decorative = decorative;
+}
+
 void TImage::LoadPicture(const std::string& resourcePath) {
     ImageOf(*this).picture = TBitmap::FromResource(resourcePath);
     ImageOf(*this).canvas.Forget();
@@ -72,8 +78,8 @@ void TImage::DescribePicture(const std::string& description) {
     ImageOf(*this).picture.SetDescription(description);
 }
 
-void TImage::Announce() {
-    AnnounceNameChange(Widget());
+void TImage::NotifyReaders() {
+    NotifyNameChange(Widget());
 }
 
 const TBitmap& TImage::Picture() const {

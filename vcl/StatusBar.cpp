@@ -38,7 +38,7 @@ TStatusBar::TStatusBar(TControl* parent)
 void TStatusBar::SetPanelText(const std::string& text) {
     BarOf(*this).text = QString::fromStdString(text);
     Widget()->update();
-    AnnounceNameChange(Widget());
+    NotifyNameChange(Widget());
 }
 
 std::string TStatusBar::PanelText() const {

@@ -87,6 +87,8 @@ private:
     void CreatePlayArea();
     void CreateMoneyAndDice();
     void CreateMenu();
+    void KeysForPlay();
+    void PlayerEntered();
 
     Board board_;
 };

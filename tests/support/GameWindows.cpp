@@ -1,6 +1,7 @@
 #include "tests/support/GameWindows.h"
 
 #include "players/UNew.h"
+#include "vcl/MainWindow.h"
 #include "windows/UGrokhty.h"
 #include "windows/UHelp.h"
 #include "windows/URek.h"
@@ -26,6 +27,8 @@ void GameWindowsTest::SetUp() {
 
 void GameWindowsTest::CreateWindows() {
     Make(Tkubik);
+    // As the application does with the first form it makes.
+    SetMainWindow(Tkubik->Window());
     Tkubik->Timer1->SetEnabled(false);
     Tkubik->Timer2->SetEnabled(false);
     Make(FHelp);
