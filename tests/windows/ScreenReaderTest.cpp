@@ -1,5 +1,6 @@
 // The game as a screen reader tells it: the dice, the mushroom and the money in each state
-// of play, the pictures and frames kept out of the way, the best result and the help.
+// of play and the sentence said on the way, the hint before any player, the decoration,
+// pictures and frames kept out of the way, the best result and the help.
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "players/UNew.h"
@@ -10,6 +11,8 @@
 #include "windows/UGrokhty.h"
 #include "windows/UHelp.h"
 #include "windows/URek.h"
+
+#include <gmock/gmock.h>
 
 #include <array>
 
@@ -27,6 +30,7 @@ struct StateCase {
     const char* mushroom;
     const char* pocket;
     const char* bank;
+    const char* said; // the last sentence a reader was told
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) {
@@ -69,18 +73,15 @@ TEST_P(StateTest, DiceMushroomAndMoneySayWhatTheyShow) {
     EXPECT_EQ(ReaderName(*Tkubik->Igrib), c.mushroom);
     EXPECT_EQ(ReaderName(*Tkubik->Karman), c.pocket);
     EXPECT_EQ(ReaderName(*Tkubik->Bank), c.bank);
-    // The decorative dice, drawn anew by each new game, say the faces they show.
-    for (TImage* decor : {Tkubik->ImL, Tkubik->ImR, Tkubik->ImL2, Tkubik->ImR2}) {
-        const std::vector<int> shown = SlotsShownAt(*decor);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(ReaderName(*decor), Die(shown[0]));
-    }
+    QAccessibleInterface* notice = ReaderNotice(Tkubik->Window());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), c.said);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Play, StateTest,
     ::testing::Values(
-        StateCase{"NoPlayer", 1, false, 0, 0, {6, 6, 6}, "Мухомор смотрит влево", "", ""},
+        StateCase{"NoPlayer", 1, false, 0, 0, {6, 6, 6}, "Мухомор смотрит влево", "", "", ""},
         StateCase{"Registered",
                   1,
                   true,
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, 6, 6},
                   "Мухомор ухмыляется",
                   "Карман:    20 $",
-                  "Банк:    0 $"},
+                  "Банк:    0 $",
+                  "Новая игра. Карман 20 $, банк 0 $."},
         StateCase{"Staked",
                   1,
                   true,
@@ -98,7 +100,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, 6, 6},
                   "Мухомор ухмыляется",
                   "Карман:    0 $",
-                  "Банк:    20 $"},
+                  "Банк:    20 $",
+                  "Ставка принята. Карман 0 $, банк 20 $."},
+        StateCase{"StakeRefused",
+                  1,
+                  true,
+                  3,
+                  0,
+                  {6, 6, 6},
+                  "Мухомор ухмыляется",
+                  "Карман:    0 $",
+                  "Банк:    20 $",
+                  "Не хватает денег. Карман 0 $, банк 20 $."},
         StateCase{"Rolling",
                   1234567,
                   true,
@@ -107,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 5, 5},
                   "Мухомор ухмыляется",
                   "Карман:    10 $",
-                  "Банк:    10 $"},
+                  "Банк:    10 $",
+                  "Ставка принята. Карман 10 $, банк 10 $."},
         StateCase{"Settled",
                   3,
                   true,
@@ -116,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {6, 6, 5},
                   "Мухомор ухмыляется",
                   "Карман:    30 $",
-                  "Банк:    0 $"},
+                  "Банк:    0 $",
+                  "Выпало 6, 6, 5: пара, выигрыш 20 $. Карман 30 $, банк 0 $."},
         StateCase{"Lost",
                   1,
                   true,
@@ -125,15 +140,47 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, 4, 3},
                   "Мухомор разинул рот",
                   "Карман:    10 $",
-                  "Банк:    0 $"}),
+                  "Банк:    0 $",
+                  "Выпало 1, 4, 3: проигрыш. Карман 10 $, банк 0 $."}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST_F(ScreenReaderTest, StripSaysItsDiceFromLeftToRight) {
+// The pictures a reader finds anywhere in the main window, in the tree's order.
+std::vector<std::string> PicturesFound(QAccessibleInterface* node) {
+    std::vector<std::string> found;
+    if (node->role() == QAccessible::Graphic)
+        found.push_back(node->text(QAccessible::Name).toStdString());
+    for (int i = 0; i < node->childCount(); ++i) {
+        const std::vector<std::string> below = PicturesFound(node->child(i));
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+// Only the mushroom and the three dice of a throw tell the player anything: the decorative
+// dice, the strip and the picture holders are not in the tree, though each keeps its name.
+TEST_F(ScreenReaderTest, DecorationIsNotThereToRead) {
     Start(1234567);
-    std::string faces;
-    for (int x = 0; x < 400; x += 20)
-        faces += (faces.empty() ? "" : ", ") + Die(SlotsShownAt(*Tkubik->Im, x, 0).at(0));
-    EXPECT_EQ(ReaderName(*Tkubik->Im), faces);
+    Play(1, 15);
+    EXPECT_EQ(PicturesFound(ReaderView(Tkubik->Window())),
+              (std::vector<std::string>{ReaderName(*Tkubik->Igrib), Die(game.dice[0]),
+                                        Die(game.dice[1]), Die(game.dice[2])}));
+    EXPECT_EQ(ReaderName(*Tkubik->Image4), "Кубик: 4");
+    EXPECT_EQ(ReaderName(*Tkubik->Image8), "Мухомор смотрит вправо");
+}
+
+// Before any player, where the focus rests tells the keys that bring one in; then it is quiet,
+// since it holds the focus only while the dice roll.
+TEST_F(ScreenReaderTest, RestingPlaceTellsWhatToDoUntilAPlayerEnters) {
+    Start(1);
+    Tkubik->Show();
+    const auto hint = [] {
+        return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(Tkubik->Window()->focusWidget(), Tkubik->Widget());
+    EXPECT_THAT(hint(), testing::HasSubstr("Новый игрок: " + Tkubik->MNew->ShortCut() + "."));
+    EXPECT_THAT(hint(), testing::HasSubstr("Войти: " + Tkubik->MOpen->ShortCut() + "."));
+    EXPECT_THAT(hint(), testing::HasSubstr("Справка: " + Tkubik->MHelp->ShortCut() + "."));
+    Tkubik->Window()->hide();
 }
 
 // The picture holders and the panels that only frame others are nothing to read.
@@ -145,9 +192,7 @@ TEST_F(ScreenReaderTest, HoldersAndFramesStayOutOfTheWay) {
         Tkubik->Image6, Tkubik->Image7, Tkubik->Image8, Tkubik->Image9, Tkubik->Image10};
     for (TImage* holder : holders)
         EXPECT_FALSE(ReaderSees(*holder)) << ReaderName(*holder);
-    EXPECT_EQ(ReaderName(*Tkubik->Image4), "Кубик: 4");
-    EXPECT_EQ(ReaderName(*Tkubik->Image8), "Мухомор смотрит вправо");
-    for (TImage* shown : {Tkubik->ImL, Tkubik->Im, Tkubik->Igrib, Tkubik->k1})
+    for (TImage* shown : {Tkubik->Igrib, Tkubik->k1})
         EXPECT_TRUE(ReaderSees(*shown)) << ReaderName(*shown);
     for (TPanel* frame :
          {Tkubik->Panel1, Tkubik->Panel2, Tkubik->Panel3, Tkubik->Panel4, Tkubik->Panel5,
