@@ -24,25 +24,32 @@ const std::string kRecordBytes = Bytes({10, 0, 0, 0, 2, 0, 0, 0, 'y', 0});
 struct SaveFile {
     const char* name;
     const std::string& good;
-    std::function<LoadResult()> load;
-    std::function<bool()> save;
+    std::function<LoadResult(GameState&)> load;
+    std::function<bool(GameState&)> save;
     std::string saved; // what save() writes
 };
 
 // The state both saves write: a player with 30 who holds the best result.
-void PutState() {
-    game.playerFile = "p.dat";
-    game.playerName = "Вася";
-    game.pocket = 30;
-    game.recordName = "Вася";
-    game.recordMoney = 30;
-}
+const GameState kSaved{
+    .pocket = 30,
+    .playerName = "Вася",
+    .playerFile = "p.dat",
+    .recordName = "Вася",
+    .recordMoney = 30,
+};
 
 std::vector<SaveFile> BothSaveFiles() {
     return {
-        {"p.dat", kPlayerBytes, [] { return LoadPlayer(game, OpenRegularFile("p.dat")); }, [] { return SavePlayer(game); },
-         PlayerFileBytes("Вася", 30)},
-        {"rekord.rek", kRecordBytes, [] { return LoadRecord(game); }, [] { return SaveRecord(game); }, RecordFileBytes(30, "Вася")},
+        {.name = "p.dat",
+         .good = kPlayerBytes,
+         .load = [](GameState& state) { return LoadPlayer(state, OpenRegularFile("p.dat")); },
+         .save = [](GameState& state) { return SavePlayer(state); },
+         .saved = PlayerFileBytes("Вася", 30)},
+        {.name = "rekord.rek",
+         .good = kRecordBytes,
+         .load = [](GameState& state) { return LoadRecord(state); },
+         .save = [](GameState& state) { return SaveRecord(state); },
+         .saved = RecordFileBytes(30, "Вася")},
     };
 }
 
@@ -97,9 +104,10 @@ TEST_F(HostileFilesTest, LoadersRefuseWhatIsNoRegularFileAndSavesReplaceOrLeaveI
             const auto target = fs::is_symlink(before) ? fs::read_symlink(file.name) : fs::path();
             const std::string targetBytes = target.empty() ? "" : ReadFile(target);
 
-            EXPECT_EQ(file.load(), c.loaded);
-            PutState();
-            EXPECT_EQ(file.save(), c.saves);
+            GameState loaded;
+            EXPECT_EQ(file.load(loaded), c.loaded);
+            GameState saved = kSaved;
+            EXPECT_EQ(file.save(saved), c.saves);
             if (c.saves) {
                 EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file.name)));
                 EXPECT_EQ(ReadFile(file.name), file.saved);
@@ -140,11 +148,8 @@ TEST_F(HostileFilesTest, StartRemovesWhatKilledSavesLeftAndNothingElse) {
         {"./.rekord.rek.abc", "no unique tail"}, {"./.rekord.rek.abc-de", "no unique tail"},
         {"./rekord.rek.abcdef", "not hidden"},   {"./.a.dat.ABCDEF/inside", "a directory"},
     };
-    for (const auto& files : {leftovers, kept})
-        for (const auto& [path, bytes] : files) {
-            fs::create_directories(fs::path(path).parent_path());
-            WriteFile(path, bytes);
-        }
+    WriteTree(leftovers);
+    WriteTree(kept);
     fs::create_symlink("rekord.rek", ".b.dat.ABCDEF");
     auto expected = kept;
     expected["./.a.dat.ABCDEF"] = "<dir>";

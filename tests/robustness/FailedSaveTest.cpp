@@ -2,6 +2,7 @@
 #include "tests/players/NameDialog.h"
 #include "tests/robustness/Faults.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 #include <cerrno>
@@ -16,15 +17,14 @@ using Tree = std::map<std::string, std::string>;
 // Which save of a settlement fails: the player file, or the best result it beat.
 enum class Save { Player, NewBest };
 
+// Which call fails, always as a full disk: the game reads no error code, so one stands for all.
 struct Failure {
     const char* call;
-    int error;
     Save save = Save::Player;
 };
 
 std::string Name(const Failure& failure) {
-    return std::string(failure.call) + (failure.error == EIO ? "EIO" : "ENOSPC") +
-           (failure.save == Save::NewBest ? "NewBest" : "");
+    return std::string(failure.call) + (failure.save == Save::NewBest ? "NewBest" : "");
 }
 
 std::string Label(const testing::TestParamInfo<Failure>& info) {
@@ -45,17 +45,15 @@ protected:
     // Stakes ten and rolls the throw up to its last tick.
     static void ThrowUpToSettlement() {
         if (game.pocket < 10) Tkubik->NewClick();
-        Tkubik->StavkaClick();
-        Tkubik->BrosokClick();
-        for (int tick = 0; tick < 14; ++tick)
-            Tkubik->Timer2Timer();
+        StakeAndThrow();
+        TickRoll(kThrowTicks - 1);
     }
 
     // The player file loads back to the pocket in memory.
     static void ExpectPlayerSaved() {
-        const GameState held = game;
-        ASSERT_EQ(LoadPlayer(game, std::fopen(held.playerFile.c_str(), "rb")), LoadResult::Ok);
-        EXPECT_EQ(game.pocket, held.pocket);
+        GameState loaded;
+        ASSERT_EQ(LoadPlayer(loaded, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
+        EXPECT_EQ(loaded.pocket, game.pocket);
     }
 };
 
@@ -64,7 +62,7 @@ protected:
 using FailedRegistrationTest = FailedSaveTest;
 TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
     const Tree before = TreeHere();
-    ArmFault(GetParam().call, 1, GetParam().error);
+    ArmFault(GetParam().call, 1, ENOSPC);
     EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{kCannotCreatePlayer});
     EXPECT_TRUE(FaultFired());
     EXPECT_EQ(TreeHere(), before);
@@ -89,10 +87,10 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     ThrowUpToSettlement();
     const Tree before = TreeHere();
     const Money pocket = game.pocket, bank = game.bank;
-    ArmFault(GetParam().call, 1, GetParam().error);
-    const auto messages = MessagesDuring([] { Tkubik->Timer2Timer(); });
+    ArmFault(GetParam().call, 1, ENOSPC);
+    const auto messages = MessagesDuring([] { TickRoll(1); });
     EXPECT_TRUE(FaultFired());
-    EXPECT_EQ(game.pocket, PocketAfterThrow(pocket, bank, game.dice));
+    EXPECT_EQ(game.pocket, pocket + Returned(game.dice, bank));
     EXPECT_EQ(game.bank, 0u);
     Tree expected = before;
     if (save == Save::NewBest) {
@@ -107,7 +105,7 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
 
     DisarmFault();
     ThrowUpToSettlement();
-    EXPECT_EQ(MessagesDuring([] { Tkubik->Timer2Timer(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([] { TickRoll(1); }), std::vector<std::string>{});
     // A best result that failed to save is written only once a throw beats it again.
     ExpectPlayerSaved();
 }
@@ -115,9 +113,8 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
 std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
     std::vector<Failure> failures;
     for (const char* call : {"fwrite", "fflush", "fsync", "fclose", "rename"})
-        for (const int error : {ENOSPC, EIO})
-            for (const Save save : saves)
-                failures.push_back({call, error, save});
+        for (const Save save : saves)
+            failures.push_back({call, save});
     return failures;
 }
 
