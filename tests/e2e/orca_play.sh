@@ -100,7 +100,7 @@ throw_heard() {
     since=$(mark)
     keys_heard "Выпало $a, $b, $c: $verdict. $(money "$pocket" 0)" Tab space
     expect_after "$since" 'Ставка + 10 push button' "Выпало"
-    [[ $(saved_pocket) == "$pocket" ]] || fail "the file holds $(saved_pocket), not $pocket"
+    saved_pocket "$play/$name.dat" "$name" "$pocket" >/dev/null
 }
 
 # close_heard TITLE: Escape closes the window titled TITLE, and Orca is back on the stake.
@@ -125,10 +125,6 @@ flat_review() {
         fi
     done
     fail "flat review did not read the window in $tries tries"
-}
-
-saved_pocket() {
-    tail -c 4 "$play/$name.dat" | od -An -tu4 | tr -d ' '
 }
 
 start_x
