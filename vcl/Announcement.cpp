@@ -1,6 +1,7 @@
 #include "vcl/Announcement.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/Control.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -19,10 +20,6 @@ public:
     QString AccessibleName() const override { return sentence; }
 };
 
-NoticeWidget& NoticeOf(QWidget* widget) {
-    return *static_cast<NoticeWidget*>(widget);
-}
-
 } // namespace
 
 TAnnouncement::TAnnouncement(QWidget* window) : window_(window), notice_(new NoticeWidget(window)) {
@@ -33,7 +30,7 @@ TAnnouncement::TAnnouncement(QWidget* window) : window_(window), notice_(new Not
 }
 
 void TAnnouncement::Say(const std::string& sentence) {
-    NoticeOf(notice_).sentence = QString::fromStdString(sentence);
+    WidgetAs<NoticeWidget>(notice_).sentence = QString::fromStdString(sentence);
     waiting_ = !window_->isActiveWindow();
     if (!waiting_) Appear();
 }
