@@ -37,5 +37,5 @@ void DrawSlot(TImage& target, int slot, int x, int y) {
 
 void ShowSlot(TImage& target, int slot) {
     DrawSlot(target, slot);
-    target.Announce();
+    target.NotifyReaders();
 }

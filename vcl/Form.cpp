@@ -1,6 +1,7 @@
 #include "vcl/Form.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/Announcement.h"
 #include "vcl/Focus.h"
 #include "vcl/MainWindow.h"
 
@@ -21,6 +22,7 @@ public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
     TFocusRules focus{this};
+    TAnnouncement announcement{this};
     bool closesOnEscape = false;
     TMainMenu* menu = nullptr;
 
@@ -101,6 +103,22 @@ void TForm::SetNextControl(TControl* control) {
     WidgetAs<FormWindow>(Window()).focus.SetChosen(control->Widget());
 }
 
+void TForm::SetTabOrder(std::initializer_list<TControl*> controls) {
+    const TControl* before = nullptr;
+    for (const TControl* control : controls) {
+        if (before) QWidget::setTabOrder(before->Widget(), control->Widget());
+        before = control;
+    }
+}
+
+void TForm::SetRestingHint(const std::string& hint) {
+    Widget()->setAccessibleDescription(QString::fromStdString(hint));
+}
+
+void TForm::Announce(const std::string& sentence) {
+    WidgetAs<FormWindow>(Window()).announcement.Say(sentence);
+}
+
 void TForm::SetClosesOnEscape(bool closes) {
     WidgetAs<FormWindow>(Window()).closesOnEscape = closes;
 }
@@ -120,7 +138,7 @@ void TForm::Show() {
         const QRect screen = window->screen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
     }
-    WidgetAs<FormWindow>(Window()).focus.Open();
+    WidgetAs<FormWindow>(Window()).focus.Place();
     ShowOverMainWindow(window);
     window->raise();
     window->activateWindow();
@@ -136,6 +154,8 @@ int TForm::ShowModal() {
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     Window()->hide();
+    if (auto* owner = dynamic_cast<FormWindow*>(keys.Owner()); owner && modalResult_ == mrOk)
+        owner->focus.Place();
     return modalResult_;
 }
 

@@ -28,8 +28,10 @@ public:
     TBitmap picture;
     TCanvas canvas{picture, *this};
     bool transparent = false;
+    bool decorative = false;
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+    bool Decorative() const override { return decorative; }
     QString AccessibleName() const override {
         return QString::fromStdString(canvas.Drawn() ? canvas.Description()
                                                      : picture.Description());
@@ -60,6 +62,10 @@ bool TImage::Transparent() const {
     return WidgetAs<ImageWidget>(Widget()).transparent;
 }
 
+void TImage::SetDecorative(bool decorative) {
+    WidgetAs<ImageWidget>(Widget()).decorative = decorative;
+}
+
 void TImage::LoadPicture(const std::string& resourcePath) {
     WidgetAs<ImageWidget>(Widget()).picture = TBitmap::FromResource(resourcePath);
     WidgetAs<ImageWidget>(Widget()).canvas.Forget();
@@ -70,8 +76,8 @@ void TImage::DescribePicture(const std::string& description) {
     WidgetAs<ImageWidget>(Widget()).picture.SetDescription(description);
 }
 
-void TImage::Announce() {
-    AnnounceNameChange(Widget());
+void TImage::NotifyReaders() {
+    NotifyNameChange(Widget());
 }
 
 const TBitmap& TImage::Picture() const {

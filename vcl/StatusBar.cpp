@@ -36,7 +36,7 @@ TStatusBar::TStatusBar(TControl* parent)
 void TStatusBar::SetPanelText(const std::string& text) {
     WidgetAs<StatusBarWidget>(Widget()).text = QString::fromStdString(text);
     Widget()->update();
-    AnnounceNameChange(Widget());
+    NotifyNameChange(Widget());
 }
 
 std::string TStatusBar::PanelText() const {

@@ -86,6 +86,8 @@ private:
     void CreatePlayArea();
     void CreateMoneyAndDice();
     void CreateMenu();
+    void KeysForPlay();
+    void PlayerEntered();
 
     Board board_;
     // The window's hold on its player, who is free for another game once the window is gone.

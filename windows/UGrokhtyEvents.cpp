@@ -6,7 +6,9 @@
 #include "game/FileMessages.h"
 #include "game/GameState.h"
 #include "game/Random.h"
+#include "game/Rules.h"
 #include "game/SaveFiles.h"
+#include "game/Speech.h"
 #include "players/Registration.h"
 #include "windows/UHelp.h"
 #include "windows/URek.h"
@@ -55,10 +57,11 @@ void TTkubik::Timer1Timer() {
 
 void TTkubik::NewClick() {
     NewGame(board_);
+    Announce(NewGameSentence(game));
 }
 
 void TTkubik::StavkaClick() {
-    StakeTen(board_);
+    Announce(StakeSentence(game, StakeTen(board_)));
 }
 
 void TTkubik::BrosokClick() {
@@ -67,16 +70,20 @@ void TTkubik::BrosokClick() {
     Timer2->SetEnabled(true);
 }
 
+// The settled throw is told once the focus is back on the stake, since a reader stops
+// speaking when the focus moves.
 void TTkubik::Timer2Timer() {
     const bool wasRolling = game.rolling;
+    const Money before = game.pocket;
     RollTick(board_);
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
     if (!game.rolling) Timer2->SetEnabled(false);
-    if (wasRolling && !game.rolling) Stavka->SetFocus();
+    if (wasRolling && !game.rolling)
+        Announce(ThrowSentence(game, Judge(game.dice), game.pocket - before));
 }
 
 void TTkubik::VseClick() {
-    StakeEverything(board_);
+    Announce(StakeSentence(game, StakeEverything(board_)));
 }
 
 void TTkubik::MHelpClick() {
@@ -88,11 +95,16 @@ void TTkubik::MLuchClick() {
     FRek->ShowModal();
 }
 
-// A player who has just entered stakes next.
 void TTkubik::MNewClick() {
-    if (RegisterPlayer(*this, board_, playing_)) Stavka->SetFocus();
+    if (RegisterPlayer(*this, board_, playing_)) PlayerEntered();
 }
 
 void TTkubik::MOpenClick() {
-    if (LogIn(*this, board_, playing_)) Stavka->SetFocus();
+    if (LogIn(*this, board_, playing_)) PlayerEntered();
+}
+
+// The start's hint has done its work; the focus goes on to the stake by itself.
+void TTkubik::PlayerEntered() {
+    SetRestingHint("");
+    Announce(PlayerSentence(game));
 }

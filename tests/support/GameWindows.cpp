@@ -1,5 +1,6 @@
 #include "tests/support/GameWindows.h"
 
+#include "vcl/MainWindow.h"
 #include "windows/GameForms.h"
 
 void GameWindowsTest::SetUp() {
@@ -16,6 +17,8 @@ void GameWindowsTest::CreateWindows() {
         });
         if (form->OnCreate) form->OnCreate();
     });
+    // As the application does with the first form it makes.
+    SetMainWindow(Tkubik->Window());
     Tkubik->Timer1->SetEnabled(false);
     Tkubik->Timer2->SetEnabled(false);
 }
