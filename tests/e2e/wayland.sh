@@ -57,7 +57,7 @@ keys_to "$main"
 cmp "$play/Vasya.dat" <(vasya_bytes 20) || fail "registration did not write 20"
 
 cp "$play/Vasya.dat" "$e2e_tmp/before"
-keys_to "$main" space Tab Tab Tab space
+keys_to "$main" space Tab space
 wait_for 20 "the throw to be saved" changed_since "$e2e_tmp/before" "$play/Vasya.dat"
 
 # A name nobody plays under brings a message box.
