@@ -33,7 +33,10 @@ QWidget* MainWindow() {
 void ShowOverMainWindow(QWidget* window) {
     // Not a Qt parent: that would own the window, which belongs to its form.
     const bool over = mainWindow && mainWindow != window && mainWindow->windowHandle();
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    // The offscreen platform answers for X11 too, with no connection of its own.
+    const auto* x11 = QGuiApplication::platformName() == "xcb"
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
     // Elsewhere, as on Wayland, the parent is part of the window from the moment it opens.
     if (over && !x11) {
         window->winId();
