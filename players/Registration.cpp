@@ -33,6 +33,13 @@ bool TakenElsewhere(const std::optional<PlayerClaim>& claim) {
     return claim && claim->TakenElsewhere();
 }
 
+// The player plays all the same, and is told why a second window could play him too.
+void WarnIfBlockedByStranger(const std::optional<PlayerClaim>& claim, const std::string& name,
+                             const std::string& candidate) {
+    if (claim && claim->BlockedByStranger())
+        ShowMessage(StrangersLockMessage(name, PlayerClaim::LockFileOf(candidate)));
+}
+
 // The window plays the newly claimed player from now on and lets the one before go.
 void Keep(std::optional<PlayerClaim>& claim) {
     if (claim) playing = std::move(*claim);
@@ -81,8 +88,10 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board) {
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.
     if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
-    if (!ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney)))
-        return Refuse(kCannotCreatePlayerFile);
+    if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
+        !saved)
+        return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
+    WarnIfBlockedByStranger(claim, *name, candidate);
     Keep(claim);
     game.playerFile = candidate;
     ShowPlayer(mainWindow, *name);
@@ -102,7 +111,9 @@ bool LogIn(TForm& mainWindow, const Board& board) {
     if (!file)
         return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
                                               : PlayerNotFound(*name));
-    if (LoadPlayer(game, file) != LoadResult::Ok) return Refuse(DamagedPlayerMessage(*name, candidate));
+    if (LoadPlayer(game, file) != LoadResult::Ok)
+        return Refuse(DamagedPlayerMessage(*name, candidate));
+    WarnIfBlockedByStranger(claim, *name, candidate);
     Keep(claim);
     game.playerFile = candidate;
     // The reloaded pocket holds what was staked and never thrown; a bank kept beside it

@@ -1,6 +1,8 @@
 #include "windows/UGrokhty.h"
 
 #include "game/Constants.h"
+#include "game/GameState.h"
+#include "game/SaveFiles.h"
 #include "players/Registration.h"
 
 TTkubik* Tkubik = nullptr;
@@ -70,7 +72,9 @@ TTkubik::TTkubik() : TForm(414, 279) {
     OnCreate = [this] { FormCreate(); };
 }
 
+// The window closes at the end of the game, by its close box or a signal.
 TTkubik::~TTkubik() {
+    SaveUnsavedRecordAtEnd(game);
     LetPlayerGo();
 }
 

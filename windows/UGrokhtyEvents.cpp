@@ -6,6 +6,7 @@
 #include "game/Constants.h"
 #include "game/FileMessages.h"
 #include "game/GameState.h"
+#include "game/PlayDirectory.h"
 #include "game/Random.h"
 #include "game/SaveFiles.h"
 #include "players/Registration.h"
@@ -41,12 +42,15 @@ void TTkubik::FormCreate() {
     DrawSlot(*Igrib, kLookSlot);
     game.rolling = false;
     game.rollTicks = 0;
+    RememberPlayDirectory();
     LoadRecordOrExit();
     // Only now is this surely a play directory, where such files can be the game's.
     RemoveLeftoverSaves();
 }
 
+// A best result that waited on another game's save is not lost on the way out.
 void TTkubik::ExitClick() {
+    SaveUnsavedRecordAtEnd(game);
     std::exit(1);
 }
 

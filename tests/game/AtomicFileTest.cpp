@@ -54,7 +54,7 @@ TEST_F(AtomicFileTest, FailedSaveLeavesEverythingAsItWas) {
         game.playerFile = c.target;
         c.arrange();
         const auto before = TreeHere();
-        const bool saved = SavePlayer(game);
+        const bool saved = static_cast<bool>(SavePlayer(game));
         c.undo();
         EXPECT_FALSE(saved);
         EXPECT_EQ(TreeHere(), before);
@@ -64,7 +64,7 @@ TEST_F(AtomicFileTest, FailedSaveLeavesEverythingAsItWas) {
 TEST_F(AtomicFileTest, NewFileGetsPlainPermissionsAndNoTemporaryStays) {
     fs::create_directory("sub");
     const mode_t previous = umask(027);
-    const bool replaced = ReplaceFile("sub/p.dat", "new");
+    const bool replaced = static_cast<bool>(ReplaceFile("sub/p.dat", "new"));
     umask(previous);
     ASSERT_TRUE(replaced);
     EXPECT_EQ(fs::status("sub/p.dat").permissions(),

@@ -12,7 +12,7 @@ namespace {
 struct SaveKind {
     const char* file;
     void (*put)(const std::string& name, Money money);
-    bool (*save)();
+    SaveOutcome (*save)();
     LoadResult (*load)();
     // Puts the money where this layout keeps it around the L field and the name.
     std::string (*layout)(const std::string& lengthAndName, const std::string& money);

@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Вася",
                 Entry::Typed,
                 {{"Вася.dat/inside", kGood}},
-                kCannotCreate},
+                kCannotCreate,
+                {"Файл: {dir}/Вася.dat\nНа месте файла лежит папка или особый файл.\nУберите его "
+                 "оттуда"}},
         Refusal{
             "EnterSlash", Menu::Enter, "a/b", Entry::Typed, {{"a/b.dat", kGood}}, NotFound("a/b")},
         Refusal{"EnterBackslash",

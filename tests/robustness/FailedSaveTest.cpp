@@ -51,6 +51,27 @@ protected:
             Tkubik->Timer2Timer();
     }
 
+    // Each message's fixed first line, for the whole of which MessagesNameTheirFiles looks.
+    static std::vector<std::string> FixedLines(const std::vector<std::string>& messages) {
+        std::vector<std::string> lines;
+        for (const std::string& message : messages)
+            lines.push_back(message.substr(0, message.find('\n')));
+        return lines;
+    }
+
+    // Every message says which file failed and what the failure was.
+    static void ExpectToldWhereAndWhy(const std::vector<std::string>& messages,
+                                      const std::string& file) {
+        const std::string why =
+            GetParam().error == ENOSPC ? "не осталось места" : "Система ответила";
+        for (const std::string& message : messages) {
+            EXPECT_NE(message.find("Файл: " + (std::filesystem::current_path() / file).string()),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(why), std::string::npos) << message;
+        }
+    }
+
     // The player file loads back to the pocket in memory.
     static void ExpectPlayerSaved() {
         const GameState held = game;
@@ -65,7 +86,9 @@ using FailedRegistrationTest = FailedSaveTest;
 TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
     const Tree before = TreeHere();
     ArmFault(GetParam().call, 1, GetParam().error);
-    EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{kCannotCreatePlayer});
+    const auto messages = Register("Вася").messages;
+    EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
+    ExpectToldWhereAndWhy(messages, "Вася.dat");
     EXPECT_TRUE(FaultFired());
     EXPECT_EQ(TreeHere(), before);
     EXPECT_EQ(game.playerFile, "");
@@ -76,7 +99,8 @@ TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
 }
 
 // A settlement: the file that failed keeps its old bytes, the settled money stays in
-// memory, and the next throw saves it.
+// memory, and the next throw saves it. The player file is saved first, so a failing best
+// result fails at the second save.
 using FailedSettlementTest = FailedSaveTest;
 TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     const Save save = GetParam().save;
@@ -89,27 +113,31 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     ThrowUpToSettlement();
     const Tree before = TreeHere();
     const Money pocket = game.pocket, bank = game.bank;
-    ArmFault(GetParam().call, 1, GetParam().error);
+    ArmFault(GetParam().call, save == Save::NewBest ? 2 : 1, GetParam().error);
     const auto messages = MessagesDuring([] { Tkubik->Timer2Timer(); });
     EXPECT_TRUE(FaultFired());
+    ExpectToldWhereAndWhy(messages, save == Save::NewBest ? "rekord.rek" : "Вася.dat");
     EXPECT_EQ(game.pocket, PocketAfterThrow(pocket, bank, game.dice));
     EXPECT_EQ(game.bank, 0u);
     Tree expected = before;
     if (save == Save::NewBest) {
-        EXPECT_EQ(messages, std::vector<std::string>{kCannotCreateRecord});
+        EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreateRecord});
         // The best result is kept in memory; the player file was saved after it.
         EXPECT_EQ(game.recordMoney, game.pocket);
         expected["./Вася.dat"] = PlayerFileBytes("Вася", game.pocket);
     } else {
-        EXPECT_EQ(messages, std::vector<std::string>{kCannotCreatePlayer});
+        EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
     }
     EXPECT_EQ(TreeHere(), expected);
 
     DisarmFault();
     ThrowUpToSettlement();
     EXPECT_EQ(MessagesDuring([] { Tkubik->Timer2Timer(); }), std::vector<std::string>{});
-    // A best result that failed to save is written only once a throw beats it again.
     ExpectPlayerSaved();
+    // A best result that failed to save is kept for the next settlement, beaten or not.
+    if (save == Save::NewBest) {
+        EXPECT_EQ(ReadFile("rekord.rek"), RecordFileBytes(game.recordMoney, game.recordName));
+    }
 }
 
 std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {

@@ -2,6 +2,7 @@
 #include "game/SaveFiles.h"
 #include "tests/support/PlayDir.h"
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,7 +58,12 @@ void SaveRisingResults(int g) {
     for (Money i = 0; i < kSavesPerGame; ++i) {
         game.recordMoney = i * kGames + static_cast<Money>(g);
         game.recordName = "Игрок" + std::to_string(g);
-        if (!SaveRecord(game)) _exit(2);
+        // A game that found another saving keeps its result and saves it at its next chance.
+        game.recordUnsaved = true;
+        while (game.recordUnsaved)
+            if (const SaveOutcome saved = SaveUnsavedRecord(game);
+                !saved && saved.error != EWOULDBLOCK)
+                _exit(2);
     }
     _exit(0);
 }
