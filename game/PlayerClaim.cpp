@@ -1,5 +1,7 @@
 #include "game/PlayerClaim.h"
 
+#include "game/ListedName.h"
+
 namespace {
 
 // A file name that leads into another directory claims nothing.
@@ -12,6 +14,8 @@ bool PlainName(const std::string& playerFile) {
 PlayerClaim::PlayerClaim(const std::string& playerFile)
     : lock_(PlainName(playerFile) ? LockFile(LockFileOf(playerFile)) : LockFile()) {}
 
+// Named after the player's file as the directory lists it, so that every spelling the file
+// system takes for that file claims the same player.
 std::string PlayerClaim::LockFileOf(const std::string& playerFile) {
-    return LockFileName(playerFile);
+    return LockFileName(ListedName(playerFile));
 }

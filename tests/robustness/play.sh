@@ -75,3 +75,28 @@ expect_no_box() {
 snapshot() {
     (cd "$1" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
 }
+
+# A throw the clock pins: logged in from a pocket of 20, 10 staked on it come back as a pair.
+# shellcheck disable=SC2034
+winning_clock=1766059200
+
+# need_root WHAT: the test needs root for WHAT, and fails (it does not skip) without it.
+need_root() {
+    [[ $(id -u) == 0 ]] || fail "this test runs as root, to $1; it is $(id -un) here"
+}
+
+# as_stranger COMMAND...: runs COMMAND as a second local user, nobody, with no groups.
+as_stranger() {
+    setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
+}
+
+# player_file POCKET: vasya's file with POCKET.
+player_file() {
+    printf '\6\0\0\0vasya\0'
+    le32 "$1"
+}
+
+# holds DIR FILE WHAT: FILE in DIR holds WHAT as savecheck prints it.
+holds() {
+    [[ $("$SAVECHECK" "${3%% *}" "$1/$2" 2>/dev/null) == "$3" ]]
+}
