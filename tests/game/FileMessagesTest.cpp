@@ -222,6 +222,25 @@ TEST_F(FileMessagesTest, LostPlayDirectoryIsToldByThePathItHad) {
     fs::current_path(play.parent_path());
 }
 
+// Renamed, the play directory plays on under its new name; the game tells both names, and
+// once it is back, it is not lost any more.
+TEST_F(FileMessagesTest, MovedPlayDirectoryIsToldByBothItsNames) {
+    const fs::path play = fs::current_path() / "play";
+    fs::create_directory(play);
+    fs::current_path(play);
+    RememberPlayDirectory();
+    EXPECT_FALSE(PlayDirectoryLost());
+    fs::rename(play, play.string() + ".moved");
+    EXPECT_TRUE(PlayDirectoryLost());
+    EXPECT_EQ(MovedDirectoryMessage(), "Папка игры переехала!\n\nБыла: " + play.string() +
+                                           "\nТеперь: " + play.string() +
+                                           ".moved\nИгра сохраняет всё в неё, но grokhty-launch\n"
+                                           "ищет её на прежнем месте. Верните ей прежнее имя.");
+    fs::rename(play.string() + ".moved", play);
+    EXPECT_FALSE(PlayDirectoryLost());
+    fs::current_path(play.parent_path());
+}
+
 TEST_F(FileMessagesTest, MissingPlayerIsTheFixedLineAlone) {
     EXPECT_EQ(PlayerNotFoundMessage("Вася", "Вася.dat"), "Не могу найти игрока с именем - Вася !");
 }
