@@ -4,5 +4,7 @@ set -euo pipefail
 
 cd "$(dirname "$0")"
 tools/install-deps.sh run
-tools/build.sh -DBUILD_TESTING=OFF
-exec build/bin/grokhty-launch
+# A build directory of its own: build/ is the tests', and a game built without them there
+# would leave ctest listing test binaries that no longer match the code.
+tools/build.sh build-play -DBUILD_TESTING=OFF
+exec build-play/bin/grokhty-launch

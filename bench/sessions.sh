@@ -46,29 +46,17 @@ launch() {
     record peak "$who" "$(peak_mib "$pid")"
 }
 
-# click WINDOW X Y: a left click at window-relative coordinates.
-click() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-}
-
 # timed_throw WHO DIR FILE WINDOW: clicks «Бросок» (or the bare window) and keeps the time
 # until FILE is renamed into DIR.
 timed_throw() {
-    xdotool mousemove --window "$4" 202 95
+    xdotool mousemove --window "$4" "${at_throw[@]}"
     record throw "$1" "$("$probes/throwprobe" "$2" "$3" -- xdotool click --delay 0 1)"
     sleep 0.3
 }
 
 register_player() {
-    local dir=$1 dialog
-    click "$win" 20 10
-    sleep 0.3
-    xdotool key Down Down Return
-    dialog=$(wait_window 'Регистрация нового игрока')
-    click "$dialog" 80 52
-    xdotool type --delay 20 bench
-    click "$dialog" 198 54
-    wait_for 5 "the player file" test -f "$dir/bench.dat"
+    register "$win" bench
+    wait_for 5 "the player file" test -f "$1/bench.dat"
     xdotool mousemove 1000 700
 }
 
@@ -88,8 +76,8 @@ game_session() {
     record idle_game game "$(cpu_per_10s "$pid")"
     for ((i = 0; i < throws_per_session; ++i)); do
         # «Новая» refills an empty pocket; then «Ставка + 10».
-        (($(pocket "$dir") >= 10)) || click "$win" 60 96
-        click "$win" 254 217
+        (($(pocket "$dir") >= 10)) || click "$win" "${at_new[@]}"
+        click "$win" "${at_stake[@]}"
         timed_throw game "$dir" bench.dat "$win"
     done
     kill "$pid"

@@ -47,16 +47,8 @@ void RequireGameName(const std::string& name) {
     Require(chars->size() <= std::size_t{kMaxNameLength}, "a loaded name is longer than 8");
 }
 
-GameState Sentinels() {
-    GameState state;
-    state.playerName = state.recordName = "Петя";
-    state.pocket = 777;
-    state.recordMoney = 999;
-    return state;
-}
-
-void RequireUnchanged(const GameState& before) {
-    Require(game.playerName == before.playerName && game.pocket == before.pocket &&
-                game.recordName == before.recordName && game.recordMoney == before.recordMoney,
+void RequireUnchanged(const GameState& before, const GameState& after) {
+    Require(after.playerName == before.playerName && after.pocket == before.pocket &&
+                after.recordName == before.recordName && after.recordMoney == before.recordMoney,
             "a refused file changed the game");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "tests/support/Sentinels.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,5 @@ void WriteInput(const char* file, const std::uint8_t* data, std::size_t size);
 void Require(bool holds, const char* what);
 // A loaded name is the game's text: well-formed UTF-8 of at most 8 characters.
 void RequireGameName(const std::string& name);
-// Fields a loader must leave alone when it refuses a file: values no input can hold
-// all at once, set before each load.
-GameState Sentinels();
-void RequireUnchanged(const GameState& before);
+// The fields a refusing loader must leave as Sentinels() set them.
+void RequireUnchanged(const GameState& before, const GameState& after);

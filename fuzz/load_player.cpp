@@ -25,15 +25,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteInput("Вася.dat", data, size);
-    game = Sentinels();
-    const GameState before = game;
+    const GameState before = Sentinels();
+    GameState state = before;
     const int freeFd = LowestFreeFd();
-    const LoadResult result = LoadPlayer(game, OpenRegularFile("Вася.dat"));
+    const LoadResult result = LoadPlayer(state, OpenRegularFile("Вася.dat"));
     Require(LowestFreeFd() == freeFd, "the player file was left open");
     Require(result != LoadResult::CannotOpen, "the written file was not found");
     if (result == LoadResult::Ok)
-        RequireGameName(game.playerName);
+        RequireGameName(state.playerName);
     else
-        RequireUnchanged(before);
+        RequireUnchanged(before, state);
     return 0;
 }

@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteInput(kRecordFile, data, size);
-    game = Sentinels();
-    const GameState before = game;
-    const LoadResult result = LoadRecord(game);
+    const GameState before = Sentinels();
+    GameState state = before;
+    const LoadResult result = LoadRecord(state);
     Require(result != LoadResult::CannotOpen, "the written file was not found");
     if (result == LoadResult::Ok)
-        RequireGameName(game.recordName);
+        RequireGameName(state.recordName);
     else
-        RequireUnchanged(before);
+        RequireUnchanged(before, state);
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds the tree into build/, optimised and with debug symbols for bug reports;
-# extra arguments go to the configure step.
+# tools/build.sh DIR [ARG...]: configures and builds the tree into DIR, optimised and with debug
+# symbols for bug reports; the arguments after DIR go to the configure step.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-cmake --build build -j"$(nproc)"
+dir=$1
+shift
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$dir" -j"$(nproc)"

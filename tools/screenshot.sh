@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Writes docs/screenshot.png: the built game's main window with its caption, as a new player
-# first sees it. Builds nothing: run ./play.sh or ./test.sh first.
+# tools/screenshot.sh [DIR]: writes docs/screenshot.png, the main window with its caption as a
+# new player first sees it, from the game built in DIR (build/, where ./test.sh builds, unless
+# given; ./play.sh builds into build-play/). Builds nothing.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" test screenshot
-export GROKHTY="$root/build/grokhty"
+export GROKHTY="$root/${1:-build}/grokhty"
 # shellcheck source=tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"
 

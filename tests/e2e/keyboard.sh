@@ -8,17 +8,6 @@
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
-# The name in Windows-1251 with its zero byte, counted by the L before it, then the money.
-vasya_bytes() {
-    printf '\5\0\0\0\302\340\361\377\0'
-    le32 "$1"
-}
-
-petya_bytes() {
-    printf '\5\0\0\0\317\345\362\377\0'
-    le32 "$1"
-}
-
 playing() {
     echo "Grokhty v2.0  -  играет   $1"
 }
@@ -30,10 +19,6 @@ layout() {
     [[ $current_layout == "$1" ]] && return
     xdotool key ISO_Next_Group
     current_layout=$1
-}
-
-focused() {
-    [[ $(xdotool getwindowfocus) == "$1" ]] || { game_ended && fail "the game has ended"; }
 }
 
 # keys_to WINDOW KEY...: presses the keys once WINDOW has the keyboard.
@@ -74,21 +59,6 @@ throw_by_keys() {
     wait_for 20 "the throw to be saved" saved_since "$e2e_tmp/before" "$1"
 }
 
-saved_since() {
-    ! game_ended || fail "the game ended during a throw"
-    ! cmp -s "$1" "$2"
-}
-
-# saved_pocket FILE BYTES POCKET...: prints which of the pockets FILE holds, or fails.
-saved_pocket() {
-    local file=$1 bytes=$2 pocket
-    shift 2
-    for pocket; do
-        cmp -s "$file" <("$bytes" "$pocket") && echo "$pocket" && return
-    done
-    fail "$file holds $(od -An -tx1 "$file"), not a pocket of $*"
-}
-
 # close_by_escape TITLE: Escape closes the window titled TITLE, and the main one has the keys.
 close_by_escape() {
     local id
@@ -103,20 +73,20 @@ start_x
 setxkbmap -layout us,ru -option grp:sclk_toggle
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
-petya_bytes 77 >"$play/Петя.dat"
+player_bytes Петя 77 >"$play/Петя.dat"
 
 start_game "$play"
 window=$(wait_window 'Grokhty v2.0')
 # Had Space or Enter clicked «Выход», the game would be gone before the dialog came.
 keys_to "$window" space Return KP_Enter ctrl+n
 enter_name 'Регистрация нового игрока' Вася
-cmp "$play/Вася.dat" <(vasya_bytes 20) || fail "registration did not write 20"
+cmp "$play/Вася.dat" <(player_bytes Вася 20) || fail "registration did not write 20"
 
 throw_by_keys "$play/Вася.dat"
-pocket=$(saved_pocket "$play/Вася.dat" vasya_bytes 10 30 40)
+pocket=$(saved_pocket "$play/Вася.dat" Вася 10 30 40)
 # The settled throw gives the focus back to the stake, not to «Выход».
 throw_by_keys "$play/Вася.dat"
-saved_pocket "$play/Вася.dat" vasya_bytes $((pocket - 10)) $((pocket + 10)) $((pocket + 20)) >/dev/null
+saved_pocket "$play/Вася.dat" Вася $((pocket - 10)) $((pocket + 10)) $((pocket + 20)) >/dev/null
 
 # A name nobody plays under: Space answers the message, and the keys come back to the game.
 keys_to "$window" ctrl+o
@@ -125,7 +95,7 @@ keys_to "$(wait_window Грохты)" space
 keys_to "$window" ctrl+o
 enter_name 'Вход в игру' Петя
 throw_by_keys "$play/Петя.dat"
-saved_pocket "$play/Петя.dat" petya_bytes 67 87 97 >/dev/null
+saved_pocket "$play/Петя.dat" Петя 67 87 97 >/dev/null
 
 keys_to "$window" F1
 close_by_escape Help

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Shared steps of the end-to-end tests, sourced by each test: a private X server, fresh play
-# directories, waiting for windows and for the game to end. Whatever a test starts is stopped,
+# directories, waiting for windows and for the game to end, playing the game through X, and
+# the bytes of the save files. Whatever a test starts is stopped,
 # and whatever it makes is removed, when it exits.
 set -euo pipefail
 
@@ -133,6 +134,111 @@ wait_window() {
     echo "$id"
 }
 
+# Playing the real game through X. Points inside the main window, measured on a screenshot:
+# the client area starts below the 20-pixel menu bar.
+# shellcheck disable=SC2034 # the tests that source this use them all
+{
+    at_game_menu=(20 10)
+    at_new=(60 96)
+    at_throw=(202 95)
+    at_exit=(354 95)
+    at_stake=(253 218)
+    # The name field and «OK!» inside the name dialog; Return does not press it.
+    at_dialog_field=(86 54)
+    at_dialog_ok=(198 54)
+}
+
+# choose_in_game_menu WINDOW N: the N-th item of «Игра» (1 «Войти», 2 «Новый игрок»).
+choose_in_game_menu() {
+    click "$1" "${at_game_menu[@]}"
+    local i
+    for ((i = 0; i < $2; i++)); do
+        xdotool key --delay 20 Down
+    done
+    xdotool key Return
+}
+
+# name_dialog WINDOW N NAME: opens the dialog of menu item N and enters NAME.
+name_dialog() {
+    local dialog
+    choose_in_game_menu "$1" "$2"
+    dialog=$(wait_window "$([[ $2 == 1 ]] && echo 'Вход в игру' || echo 'Регистрация нового игрока')")
+    xdotool windowfocus --sync "$dialog"
+    click "$dialog" "${at_dialog_field[@]}"
+    xdotool type --delay 10 "$3"
+    click "$dialog" "${at_dialog_ok[@]}"
+}
+
+# register WINDOW NAME: registers NAME and waits until the main window says it plays.
+register() {
+    name_dialog "$1" 2 "$2"
+    wait_window "Grokhty v2.0  -  играет   $2" >/dev/null
+}
+
+# log_in WINDOW NAME
+log_in() {
+    name_dialog "$1" 1 "$2"
+    wait_window "Grokhty v2.0  -  играет   $2" >/dev/null
+}
+
+# stake_and_throw WINDOW
+stake_and_throw() {
+    click "$1" "${at_stake[@]}"
+    click "$1" "${at_throw[@]}"
+}
+
+# confirm_box: waits for the game's message box and presses OK.
+confirm_box() {
+    local box
+    box=$(wait_window 'Грохты')
+    xdotool windowfocus --sync "$box" key Return
+    wait_for 10 "the message box to close" box_gone "$box"
+}
+
+box_gone() {
+    ! xdotool search --onlyvisible --name '^Грохты$' 2>/dev/null | grep -qx "$1"
+}
+
+# expect_no_box SECONDS: no message box comes up for that long.
+expect_no_box() {
+    local deadline=$((SECONDS + $1))
+    while ((SECONDS < deadline)); do
+        ! visible_window '^Грохты$' >/dev/null || fail "an unexpected message box came up"
+        sleep 0.1
+    done
+}
+
+# snapshot DIR: every file below DIR, hidden ones too, with its bytes, to compare later.
+snapshot() {
+    (cd "$1" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
+}
+
+# expect_same DIR SNAPSHOT WHAT: the files below DIR are as SNAPSHOT took them; else WHAT
+# changed them.
+expect_same() {
+    [[ $(snapshot "$1") == "$2" ]] || fail "$3 changed the files: $(cd "$1" && ls -A)"
+}
+
+# saved_since BEFORE FILE: FILE holds other bytes than BEFORE, a copy of it; fails the test
+# once the game has ended.
+saved_since() {
+    ! game_ended || fail "the game ended during a throw"
+    ! cmp -s "$1" "$2"
+}
+
+# throw_into WINDOW FILE: stakes 10 and throws, then waits until the settled throw is saved
+# into the player file FILE.
+throw_into() {
+    cp "$2" "$e2e_tmp/before"
+    stake_and_throw "$1"
+    wait_for 20 "the throw to be saved into $2" saved_since "$e2e_tmp/before" "$2"
+}
+
+# focused WINDOW: WINDOW has the keyboard; fails the test once the game has ended.
+focused() {
+    [[ $(xdotool getwindowfocus) == "$1" ]] || { game_ended && fail "the game has ended"; }
+}
+
 # le32 N: prints N as four little-endian bytes.
 le32() {
     local byte out=
@@ -140,6 +246,39 @@ le32() {
         out+=$(printf '\\0%03o' "$byte")
     done
     printf '%b' "$out"
+}
+
+# name_field NAME: the name as both save files hold it: its length with the zero that ends
+# it, as four little-endian bytes, then the name in Windows-1251 and the zero.
+name_field() {
+    local length
+    length=$(printf '%s' "$1" | iconv -f UTF-8 -t CP1251 | wc -c)
+    le32 $((length + 1))
+    printf '%s' "$1" | iconv -f UTF-8 -t CP1251
+    printf '\0'
+}
+
+# player_bytes NAME POCKET: the bytes of NAME's player file.
+player_bytes() {
+    name_field "$1"
+    le32 "$2"
+}
+
+# record_bytes MONEY NAME: the bytes of a best result of MONEY held by NAME.
+record_bytes() {
+    le32 "$1"
+    name_field "$2"
+}
+
+# saved_pocket FILE NAME POCKET...: prints which of the pockets NAME's player file FILE holds,
+# or fails.
+saved_pocket() {
+    local file=$1 name=$2 pocket
+    shift 2
+    for pocket; do
+        cmp -s "$file" <(player_bytes "$name" "$pocket") && echo "$pocket" && return
+    done
+    fail "$file holds $(od -An -tx1 "$file"), not a pocket of $*"
 }
 
 # expect_files DIR NAME...: the directory holds exactly the named files.

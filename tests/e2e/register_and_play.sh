@@ -9,37 +9,16 @@ name=Вася
 caption="Grokhty v2.0  -  играет   $name"
 player=$name.dat
 
-# Client centres in the main window, whose client area starts below the 20-pixel menu bar.
-brosok=(202 95)
-stavka=(253 218)
-exit_button=(354 95)
 # The pocket display, as a crop of the main window.
 karman=321x23+78+129
-# "OK!" in the name dialog, which has no menu.
-ok_button=(198 54)
 # Items of the menu "Игра", by their height in it.
 item_enter=10
 item_new=30
 
-# The name in Windows-1251 with its zero byte, counted by the L before it.
-name_field() {
-    printf '\5\0\0\0\302\340\361\377\0'
-}
-
-player_bytes() {
-    name_field
-    le32 "$1"
-}
-
-record_bytes() {
-    le32 "$1"
-    name_field
-}
-
 # choose_game_item Y: opens "Игра", the bar's first item, and clicks its item at height Y.
 choose_game_item() {
     local menu
-    click "$window" 20 10
+    click "$window" "${at_game_menu[@]}"
     menu=$(wait_for 10 "the menu 'Игра'" popup)
     click "$menu" 40 "$1"
 }
@@ -53,12 +32,8 @@ enter_name() {
     # Keys go to the window with the focus, which the dialog takes just after it is shown.
     wait_for 10 "the dialog to take the keys" focused "$dialog"
     xdotool type --delay 20 "$name"
-    click "$dialog" "${ok_button[@]}"
+    click "$dialog" "${at_dialog_ok[@]}"
     wait_window "$caption" >/dev/null
-}
-
-focused() {
-    [[ $(xdotool getwindowfocus) == "$1" ]]
 }
 
 # shot FILE: the pocket display's pixels.
@@ -75,29 +50,8 @@ shows() {
     shot "$e2e_tmp/now" && cmp -s "$1" "$e2e_tmp/now"
 }
 
-changed() {
-    ! cmp -s "$1" "$2"
-}
-
-# throw_ten: stakes 10 and throws; waits until the settled throw is saved.
-throw_ten() {
-    cp "$play/$player" "$e2e_tmp/before"
-    click "$window" "${stavka[@]}"
-    click "$window" "${brosok[@]}"
-    wait_for 20 "the throw to be saved" changed "$e2e_tmp/before" "$play/$player"
-}
-
-# saved_pocket POCKET...: prints which of the pockets the player file holds, or fails.
-saved_pocket() {
-    local pocket
-    for pocket; do
-        cmp -s "$play/$player" <(player_bytes "$pocket") && echo "$pocket" && return
-    done
-    fail "$player holds $(od -An -tx1 "$play/$player"), not a pocket of $*"
-}
-
 expect_record() {
-    cmp -s "$play/rekord.rek" <(record_bytes "$1") ||
+    cmp -s "$play/rekord.rek" <(record_bytes "$1" "$name") ||
         fail "rekord.rek holds $(od -An -tx1 "$play/rekord.rek"), not $1 for $name"
 }
 
@@ -113,15 +67,15 @@ window=$(wait_window 'Grokhty v2.0')
 shot "$e2e_tmp/empty"
 choose_game_item "$item_new"
 enter_name 'Регистрация нового игрока'
-cmp "$play/$player" <(player_bytes 20) || fail "registration did not write 20 for $name"
+cmp "$play/$player" <(player_bytes "$name" 20) || fail "registration did not write 20 for $name"
 wait_for 10 "the pocket of 20" shown_changed "$e2e_tmp/empty" "$e2e_tmp/twenty"
 
-throw_ten
+throw_into "$window" "$play/$player"
 # Lost, a pair or a triple on 10 staked of 20; any pocket beats the empty best result.
-pocket=$(saved_pocket 10 30 40)
+pocket=$(saved_pocket "$play/$player" "$name" 10 30 40)
 expect_record "$pocket"
 wait_for 10 "the pocket of $pocket" shown_changed "$e2e_tmp/twenty" "$e2e_tmp/saved"
-click "$window" "${exit_button[@]}"
+click "$window" "${at_exit[@]}"
 expect_exit 1
 expect_files "$play" rekord.rek "$player"
 
@@ -131,8 +85,8 @@ choose_game_item "$item_enter"
 enter_name 'Вход в игру'
 wait_for 10 "the saved pocket of $pocket on show" shows "$e2e_tmp/saved"
 
-throw_ten
-next=$(saved_pocket $((pocket - 10)) $((pocket + 10)) $((pocket + 20)))
+throw_into "$window" "$play/$player"
+next=$(saved_pocket "$play/$player" "$name" $((pocket - 10)) $((pocket + 10)) $((pocket + 20)))
 # Only a pocket above the best result replaces it.
 expect_record $((next > pocket ? next : pocket))
 "$XCLOSE" "$window"

@@ -50,11 +50,12 @@ TEST_F(AtomicFileTest, FailedSaveLeavesEverythingAsItWas) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.playerName = "Вася";
-        game.playerFile = c.target;
+        GameState state;
+        state.playerName = "Вася";
+        state.playerFile = c.target;
         c.arrange();
         const auto before = TreeHere();
-        const bool saved = static_cast<bool>(SavePlayer(game));
+        const bool saved = static_cast<bool>(SavePlayer(state));
         c.undo();
         EXPECT_FALSE(saved);
         EXPECT_EQ(TreeHere(), before);

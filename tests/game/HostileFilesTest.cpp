@@ -25,26 +25,32 @@ const std::string kRecordBytes = Bytes({10, 0, 0, 0, 2, 0, 0, 0, 'y', 0});
 struct SaveFile {
     const char* name;
     const std::string& good;
-    std::function<LoadResult()> load;
-    std::function<SaveOutcome()> save;
+    std::function<LoadResult(GameState&)> load;
+    std::function<SaveOutcome(GameState&)> save;
     std::string saved; // what save() writes
 };
 
 // The state both saves write: a player with 30 who holds the best result.
-void PutState() {
-    game.playerFile = "p.dat";
-    game.playerName = "Вася";
-    game.pocket = 30;
-    game.recordName = "Вася";
-    game.recordMoney = 30;
-}
+const GameState kSaved{
+    .pocket = 30,
+    .playerName = "Вася",
+    .playerFile = "p.dat",
+    .recordName = "Вася",
+    .recordMoney = 30,
+};
 
 std::vector<SaveFile> BothSaveFiles() {
     return {
-        {"p.dat", kPlayerBytes, [] { return LoadPlayer(game, OpenRegularFile("p.dat")); },
-         [] { return SavePlayer(game); }, PlayerFileBytes("Вася", 30)},
-        {"rekord.rek", kRecordBytes, [] { return LoadRecord(game); },
-         [] { return SaveRecord(game); }, RecordFileBytes(30, "Вася")},
+        {.name = "p.dat",
+         .good = kPlayerBytes,
+         .load = [](GameState& state) { return LoadPlayer(state, OpenRegularFile("p.dat")); },
+         .save = [](GameState& state) { return SavePlayer(state); },
+         .saved = PlayerFileBytes("Вася", 30)},
+        {.name = "rekord.rek",
+         .good = kRecordBytes,
+         .load = [](GameState& state) { return LoadRecord(state); },
+         .save = [](GameState& state) { return SaveRecord(state); },
+         .saved = RecordFileBytes(30, "Вася")},
     };
 }
 
@@ -85,9 +91,10 @@ TEST_F(HostileFilesTest, LoadersRefuseWhatIsNoRegularFileAndSavesReplaceOrLeaveI
             c.place(file);
             const fs::file_status before = fs::symlink_status(file.name);
 
-            EXPECT_EQ(file.load(), c.loaded);
-            PutState();
-            EXPECT_EQ(static_cast<bool>(file.save()), c.saves);
+            GameState loaded;
+            EXPECT_EQ(file.load(loaded), c.loaded);
+            GameState saved = kSaved;
+            EXPECT_EQ(static_cast<bool>(file.save(saved)), c.saves);
             if (c.saves) {
                 EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file.name)));
                 EXPECT_EQ(ReadFile(file.name), file.saved);
@@ -156,9 +163,10 @@ TEST_F(HostileFilesTest, SaveThroughALinkLandsWhereItLeads) {
             const auto before = TreeHere();
             const std::string targetBefore = fs::is_regular_file(target) ? ReadFile(target) : "";
 
-            EXPECT_EQ(file.load(), c.loaded);
-            PutState();
-            EXPECT_EQ(static_cast<bool>(file.save()), c.saves);
+            GameState loaded;
+            EXPECT_EQ(file.load(loaded), c.loaded);
+            GameState saved = kSaved;
+            EXPECT_EQ(static_cast<bool>(file.save(saved)), c.saves);
             EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file.name)));
             if (c.saves) {
                 EXPECT_EQ(ReadFile(target), file.saved);
@@ -208,11 +216,8 @@ TEST_F(HostileFilesTest, StartRemovesWhatKilledGamesLeftAndNothingElse) {
         {"./rekord.rek.grokhty-tmp.abcdef", "not hidden"},
         {"./.a.dat.grokhty-tmp.ABCDEF/inside", "a directory"},
     };
-    for (const auto& files : {leftovers, kept})
-        for (const auto& [path, bytes] : files) {
-            fs::create_directories(fs::path(path).parent_path());
-            WriteFile(path, bytes);
-        }
+    WriteTree(leftovers);
+    WriteTree(kept);
     fs::create_symlink("rekord.rek", ".b.dat.grokhty-tmp.ABCDEF");
     auto expected = kept;
     expected["./.a.dat.grokhty-tmp.ABCDEF"] = "<dir>";

@@ -1,4 +1,5 @@
 #include "game/PlayerClaim.h"
+#include "tests/support/Cases.h"
 #include "tests/support/PlayDir.h"
 
 #include <csignal>
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TwoClaims{"AnotherPlayer", "a", "Вася.dat", "a", "Петя.dat", false},
                     TwoClaims{"AnotherDirectory", "a", "Вася.dat", "b", "Вася.dat", false},
                     TwoClaims{"NamesThatShareAStart", "a", "Вас.dat", "a", "Вася.dat", false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel);
 
 TEST_F(PlayerClaimTest, MovedClaimIsHeldOnceAndDroppedWithItsLastOwner) {
     PlayerClaim held;

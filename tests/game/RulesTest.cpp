@@ -1,4 +1,5 @@
 #include "game/Rules.h"
+#include "tests/support/State.h"
 
 #include <gtest/gtest.h>
 
@@ -126,13 +127,7 @@ TEST(Rules, StakesPayoutsAndTheBestResult) {
         GameState state = StateOf(c.start);
         for (const auto& [action, result] : c.actions)
             EXPECT_EQ(Perform(action, state), result);
-        const GameState expected = StateOf(c.end);
-        EXPECT_EQ(state.pocket, expected.pocket);
-        EXPECT_EQ(state.bank, expected.bank);
-        EXPECT_EQ(state.dice, expected.dice);
-        EXPECT_EQ(state.playerName, expected.playerName);
-        EXPECT_EQ(state.recordName, expected.recordName);
-        EXPECT_EQ(state.recordMoney, expected.recordMoney);
+        ExpectSameState(state, StateOf(c.end));
     }
 }
 

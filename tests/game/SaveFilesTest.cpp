@@ -1,6 +1,7 @@
 #include "game/SaveFiles.h"
 #include "game/Constants.h"
 #include "tests/support/PlayDir.h"
+#include "tests/support/Sentinels.h"
 
 #include <cstdio>
 #include <tuple>
@@ -11,22 +12,22 @@ namespace {
 // What the tests need to know of a save file to treat both kinds alike.
 struct SaveKind {
     const char* file;
-    void (*put)(const std::string& name, Money money);
-    SaveOutcome (*save)();
-    LoadResult (*load)();
+    void (*put)(GameState& state, const std::string& name, Money money);
+    SaveOutcome (*save)(GameState& state);
+    LoadResult (*load)(GameState& state);
     // Puts the money where this layout keeps it around the L field and the name.
     std::string (*layout)(const std::string& lengthAndName, const std::string& money);
 };
 
 const SaveKind kPlayer{
     "p.dat",
-    [](const std::string& name, Money money) {
-        game.playerName = name;
-        game.pocket = money;
-        game.playerFile = "p.dat";
+    [](GameState& state, const std::string& name, Money money) {
+        state.playerName = name;
+        state.pocket = money;
+        state.playerFile = "p.dat";
     },
-    [] { return SavePlayer(game); },
-    [] { return LoadPlayer(game, std::fopen("p.dat", "rb")); },
+    [](GameState& state) { return SavePlayer(state); },
+    [](GameState& state) { return LoadPlayer(state, std::fopen("p.dat", "rb")); },
     [](const std::string& lengthAndName, const std::string& money) {
         return lengthAndName + money;
     },
@@ -34,26 +35,27 @@ const SaveKind kPlayer{
 
 const SaveKind kRecord{
     kRecordFile,
-    [](const std::string& name, Money money) {
-        game.recordName = name;
-        game.recordMoney = money;
+    [](GameState& state, const std::string& name, Money money) {
+        state.recordName = name;
+        state.recordMoney = money;
     },
-    [] { return SaveRecord(game); },
-    [] { return LoadRecord(game); },
+    [](GameState& state) { return SaveRecord(state); },
+    [](GameState& state) { return LoadRecord(state); },
     [](const std::string& lengthAndName, const std::string& money) {
         return money + lengthAndName;
     },
 };
 
-// Every field a loader may write, with values no fixture holds.
+// Every field a loader may write.
 using Loaded = std::tuple<std::string, Money, std::string, Money>;
-Loaded LoadedNow() {
-    return {game.playerName, game.pocket, game.recordName, game.recordMoney};
+Loaded LoadedOf(const GameState& state) {
+    return {state.playerName, state.pocket, state.recordName, state.recordMoney};
 }
-void PutSentinels() {
-    game.playerName = game.recordName = "Петя";
-    game.pocket = 777;
-    game.recordMoney = 999;
+// What a kind's put gives on a fresh state.
+Loaded Put(const SaveKind& kind, const std::string& name, Money money) {
+    GameState state;
+    kind.put(state, name, money);
+    return LoadedOf(state);
 }
 
 const std::string kVasya = Bytes({0xC2, 0xE0, 0xF1, 0xFF, 0});
@@ -85,15 +87,13 @@ TEST_F(SaveFilesTest, SavesReplaceTheFileByteForByteAndLoadBack) {
         SCOPED_TRACE(c.kind.file + (" " + c.name));
         // An old file longer than any save must not leave its tail behind.
         WriteFile(c.kind.file, std::string(40, 'x'));
-        c.kind.put(c.name, c.money);
-        ASSERT_TRUE(c.kind.save());
+        GameState saved;
+        c.kind.put(saved, c.name, c.money);
+        ASSERT_TRUE(c.kind.save(saved));
         EXPECT_EQ(ReadFile(c.kind.file), c.bytes);
-        game = GameState{};
-        ASSERT_EQ(c.kind.load(), LoadResult::Ok);
-        const Loaded loaded = LoadedNow();
-        game = GameState{};
-        c.kind.put(c.loaded, c.money);
-        EXPECT_EQ(loaded, LoadedNow());
+        GameState loaded;
+        ASSERT_EQ(c.kind.load(loaded), LoadResult::Ok);
+        EXPECT_EQ(LoadedOf(loaded), Put(c.kind, c.loaded, c.money));
     }
 }
 
@@ -111,15 +111,12 @@ TEST_F(SaveFilesTest, LoadersReadUpToTheFirstZeroAndIgnoreWhatFollows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind.file + (" " + c.name));
-        game = GameState{};
         WriteFile(c.kind.file, c.kind.layout(c.lengthAndName, k42) + c.after);
         const int freeFd = LowestFreeFd();
-        ASSERT_EQ(c.kind.load(), LoadResult::Ok);
+        GameState loaded;
+        ASSERT_EQ(c.kind.load(loaded), LoadResult::Ok);
         EXPECT_EQ(LowestFreeFd(), freeFd) << "the file was left open";
-        const Loaded loaded = LoadedNow();
-        game = GameState{};
-        c.kind.put(c.name, 42);
-        EXPECT_EQ(loaded, LoadedNow());
+        EXPECT_EQ(LoadedOf(loaded), Put(c.kind, c.name, 42));
     }
 }
 
@@ -141,21 +138,19 @@ TEST_F(SaveFilesTest, DamagedFilesAreRefusedAndChangeNothing) {
         for (const std::string& bytes : damaged) {
             SCOPED_TRACE(testing::Message() << kind->file << ' ' << testing::PrintToString(bytes));
             WriteFile(kind->file, bytes);
-            PutSentinels();
-            const Loaded before = LoadedNow();
+            GameState state = Sentinels();
             const int freeFd = LowestFreeFd();
-            EXPECT_EQ(kind->load(), LoadResult::Damaged);
+            EXPECT_EQ(kind->load(state), LoadResult::Damaged);
             EXPECT_EQ(LowestFreeFd(), freeFd) << "the file was left open";
-            EXPECT_EQ(LoadedNow(), before);
+            EXPECT_EQ(LoadedOf(state), LoadedOf(Sentinels()));
         }
     }
 }
 
 TEST_F(SaveFilesTest, MissingBestResultFileChangesNothing) {
-    PutSentinels();
-    const Loaded before = LoadedNow();
-    EXPECT_EQ(LoadRecord(game), LoadResult::CannotOpen);
-    EXPECT_EQ(LoadedNow(), before);
+    GameState state = Sentinels();
+    EXPECT_EQ(LoadRecord(state), LoadResult::CannotOpen);
+    EXPECT_EQ(LoadedOf(state), LoadedOf(Sentinels()));
 }
 
 } // namespace

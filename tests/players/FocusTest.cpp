@@ -16,8 +16,7 @@ enum class Step { Register, LogIn, Space, Enter, Tab, Settle };
 // The control that holds the main window's focus, by its caption; "nothing" when the focus
 // rests on the window itself, where no key acts.
 std::string FocusedInMainWindow() {
-    for (const TButton* button :
-         {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse})
+    for (const TButton* button : MainWindowButtons())
         if (button->Focused()) return button->Caption();
     return Tkubik->Window()->focusWidget() == Tkubik->Widget() ? "nothing" : "something else";
 }

@@ -1,6 +1,7 @@
 #include "board/Pictures.h"
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 #include <QImage>
@@ -58,10 +59,9 @@ TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
     ASSERT_TRUE(Tkubik->Brosok->Enabled());
 
     Tkubik->Brosok->Click();
-    for (int tick = 0; tick < 15; ++tick)
-        Tkubik->Timer2Timer();
+    TickRoll(kThrowTicks);
     ASSERT_FALSE(game.rolling);
-    const Money pocket = PocketAfterThrow(10, 10, game.dice);
+    const Money pocket = 10 + Returned(game.dice, 10);
     EXPECT_EQ(game.pocket, pocket);
     EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                            static_cast<unsigned char>(pocket), 0, 0, 0}));

@@ -3,6 +3,7 @@
 #include "game/Utf8.h"
 #include "players/UNew.h"
 #include "tests/support/Modal.h"
+#include "tests/support/State.h"
 #include "windows/UGrokhty.h"
 
 #include <QTest>
@@ -50,27 +51,23 @@ bool DialogOpen() {
 }
 
 Everything EverythingNow() {
-    const GameState& s = game;
     const TTkubik& w = *Tkubik;
-    return {{s.pocket, s.bank, s.dice, s.rolling, s.rollTicks, s.blinkFrame, s.playerName,
-             s.playerFile, s.recordName, s.recordMoney},
-            TreeHere(),
-            {w.Caption(), w.Karman->Caption(), w.Bank->Caption(), w.New->Enabled(),
-             w.Brosok->Enabled(), w.Stavka->Enabled(), w.Vse->Enabled()}};
+    return {.state = game,
+            .files = TreeHere(),
+            .window = {.caption = w.Caption(),
+                       .pocket = w.Karman->Caption(),
+                       .bank = w.Bank->Caption(),
+                       .newOn = w.New->Enabled(),
+                       .throwOn = w.Brosok->Enabled(),
+                       .stakeOn = w.Stavka->Enabled(),
+                       .allOn = w.Vse->Enabled()}};
 }
 
 void ExpectUnchanged(const Everything& before) {
     const Everything now = EverythingNow();
-    EXPECT_EQ(now.state, before.state);
+    ExpectSameState(now.state, before.state);
     EXPECT_EQ(now.files, before.files);
     EXPECT_EQ(now.window, before.window);
-}
-
-Money PocketAfterThrow(Money pocket, Money bank, const std::array<std::int32_t, 3>& dice) {
-    const auto [a, b, c] = dice;
-    if (a == b && b == c) return pocket + 3 * bank;
-    if (a == b || b == c || a == c) return pocket + 2 * bank;
-    return pocket;
 }
 
 void PlayersTest::SetUp() {

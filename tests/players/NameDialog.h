@@ -1,13 +1,13 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 
 #include <functional>
 #include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
 class QWidget;
@@ -34,23 +34,20 @@ void PressOk();
 void EnterName(const std::string& name);
 bool DialogOpen();
 
-// Names each case of a table after its label.
-inline constexpr auto ByLabel = [](const auto& info) { return std::string(info.param.label); };
-
 // Everything a failed or cancelled dialog must leave as it was: the game state, the play
 // directory, and what the main window shows.
+struct MainWindowShows {
+    std::string caption, pocket, bank;
+    bool newOn, throwOn, stakeOn, allOn;
+    bool operator==(const MainWindowShows&) const = default;
+};
 struct Everything {
-    std::tuple<Money, Money, std::array<std::int32_t, 3>, bool, std::int32_t, std::int32_t,
-               std::string, std::string, std::string, Money>
-        state;
+    GameState state;
     std::map<std::string, std::string> files;
-    std::tuple<std::string, std::string, std::string, bool, bool, bool, bool> window;
+    MainWindowShows window;
 };
 Everything EverythingNow();
 void ExpectUnchanged(const Everything& before);
-
-// The pocket after settling a stake of bank with pocket left over, on these dice.
-Money PocketAfterThrow(Money pocket, Money bank, const std::array<std::int32_t, 3>& dice);
 
 // The game's windows, with helpers to register and log in through the real dialog.
 class PlayersTest : public GameWindowsTest {

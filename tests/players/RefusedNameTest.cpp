@@ -11,7 +11,7 @@ namespace {
 enum class Entry { Typed, Set };
 
 struct Refusal {
-    const char* label;
+    std::string label;
     Menu menu;
     std::string name;
     Entry entry;
@@ -24,21 +24,13 @@ struct Refusal {
 
 class RefusedNameTest : public PlayersTest, public testing::WithParamInterface<Refusal> {};
 
-void Place(const std::map<std::string, std::string>& files) {
-    for (const auto& [path, bytes] : files) {
-        const std::filesystem::path file(path);
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-        WriteFile(file, bytes);
-    }
-}
-
 // A refused name or a damaged file shows its message, empties the field, and changes
 // nothing else, while the player who was playing goes on.
 TEST_P(RefusedNameTest, ShowsItsMessageAndChangesNothingButTheField) {
     const Refusal& row = GetParam();
     Register("Игрок");
     Tkubik->Stavka->Click();
-    Place(row.files);
+    WriteTree(row.files);
     const Everything before = EverythingNow();
 
     const DialogVisit visit = VisitNameDialog(ItemFor(row.menu), [&] {
@@ -73,76 +65,65 @@ std::string NotFound(const std::string& name) {
 }
 
 Refusal Damaged(const char* label, const std::string& bytes) {
-    return {label,
-            Menu::Enter,
-            "Вася",
-            Entry::Typed,
-            {{"Вася.dat", bytes}},
-            kDamaged,
-            {"Игрок: Вася\nФайл: {dir}/Вася.dat\n"}};
+    return {.label = label,
+            .menu = Menu::Enter,
+            .name = "Вася",
+            .entry = Entry::Typed,
+            .files = {{"Вася.dat", bytes}},
+            .message = kDamaged,
+            .mentions = {"Игрок: Вася\nФайл: {dir}/Вася.dat\n"}};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, RefusedNameTest,
-    testing::Values(
-        Refusal{
-            "NewSlash", Menu::NewPlayer, "a/b", Entry::Typed, {{"a/b.dat", kGood}}, kCannotCreate},
-        Refusal{"NewBackslash",
-                Menu::NewPlayer,
-                "a\\b",
-                Entry::Typed,
-                {{"a\\b.dat", kGood}},
-                kCannotCreate},
-        Refusal{"NewDot", Menu::NewPlayer, ".", Entry::Typed, {{"..dat", kGood}}, kCannotCreate},
-        Refusal{
-            "NewDotDot", Menu::NewPlayer, "..", Entry::Typed, {{"...dat", kGood}}, kCannotCreate},
-        Refusal{"NewControl",
-                Menu::NewPlayer,
-                "a\x01z",
-                Entry::Set,
-                {{"a\x01z.dat", kGood}},
-                kCannotCreate},
-        Refusal{"NewNewline",
-                Menu::NewPlayer,
-                "a\nz",
-                Entry::Set,
-                {{"a\nz.dat", kGood}},
-                kCannotCreate},
+// Names that could reach outside the play directory: registering one cannot create its
+// file, and entering with one finds no player.
+struct UnsafeName {
+    const char* label;
+    std::string name;
+    Entry entry;
+};
+const UnsafeName kUnsafeNames[] = {
+    {"Slash", "a/b", Entry::Typed},    {"Backslash", "a\\b", Entry::Typed},
+    {"Dot", ".", Entry::Typed},        {"DotDot", "..", Entry::Typed},
+    {"Control", "a\x01z", Entry::Set}, {"Newline", "a\nz", Entry::Set},
+};
+
+std::vector<Refusal> UnsafeNameRefusals() {
+    std::vector<Refusal> rows;
+    for (const Menu menu : {Menu::NewPlayer, Menu::Enter})
+        for (const UnsafeName& unsafe : kUnsafeNames) {
+            const bool registering = menu == Menu::NewPlayer;
+            rows.push_back({.label = (registering ? "New" : "Enter") + std::string(unsafe.label),
+                            .menu = menu,
+                            .name = unsafe.name,
+                            .entry = unsafe.entry,
+                            .files = {{unsafe.name + ".dat", kGood}},
+                            .message = registering ? kCannotCreate : NotFound(unsafe.name)});
+        }
+    return rows;
+}
+
+// Files in the way of a good name.
+std::vector<Refusal> FileRefusals() {
+    return {
         // The file system refuses a file where a directory is; what it holds stays.
-        Refusal{"NewOverDirectory",
-                Menu::NewPlayer,
-                "Вася",
-                Entry::Typed,
-                {{"Вася.dat/inside", kGood}},
-                kCannotCreate,
-                {"Файл: {dir}/Вася.dat\nНа месте файла лежит папка или особый файл.\nУберите его "
-                 "оттуда"}},
-        Refusal{
-            "EnterSlash", Menu::Enter, "a/b", Entry::Typed, {{"a/b.dat", kGood}}, NotFound("a/b")},
-        Refusal{"EnterBackslash",
-                Menu::Enter,
-                "a\\b",
-                Entry::Typed,
-                {{"a\\b.dat", kGood}},
-                NotFound("a\\b")},
-        Refusal{"EnterDot", Menu::Enter, ".", Entry::Typed, {{"..dat", kGood}}, NotFound(".")},
-        Refusal{
-            "EnterDotDot", Menu::Enter, "..", Entry::Typed, {{"...dat", kGood}}, NotFound("..")},
-        Refusal{"EnterControl",
-                Menu::Enter,
-                "a\x01z",
-                Entry::Set,
-                {{"a\x01z.dat", kGood}},
-                NotFound("a\x01z")},
+        {.label = "NewOverDirectory",
+         .menu = Menu::NewPlayer,
+         .name = "Вася",
+         .entry = Entry::Typed,
+         .files = {{"Вася.dat/inside", kGood}},
+         .message = kCannotCreate,
+         .mentions = {"Файл: {dir}/Вася.dat\nНа месте файла лежит папка или особый файл.\n"
+                      "Уберите его оттуда"}},
         // A directory is no player file.
-        Refusal{"EnterDirectory",
-                Menu::Enter,
-                "Вася",
-                Entry::Typed,
-                {{"Вася.dat/inside", kGood}},
-                NotFound("Вася"),
-                {"Файл: {dir}/Вася.dat\n"}},
-        Damaged("EmptyFile", ""), Damaged("EndsInLength", Bytes({5, 0})),
+        {.label = "EnterDirectory",
+         .menu = Menu::Enter,
+         .name = "Вася",
+         .entry = Entry::Typed,
+         .files = {{"Вася.dat/inside", kGood}},
+         .message = NotFound("Вася"),
+         .mentions = {"Файл: {dir}/Вася.dat\n"}},
+        Damaged("EmptyFile", ""),
+        Damaged("EndsInLength", Bytes({5, 0})),
         Damaged("EndsInName", Bytes({5, 0, 0, 0, 0xC2, 0xE0})),
         Damaged("EndsInPocket", Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 55, 0, 0})),
         Damaged("LengthZero", Bytes({0, 0, 0, 0, 55, 0, 0, 0})),
@@ -150,7 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
                 Bytes({10, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 0, 55, 0, 0, 0})),
         Damaged("LengthNegative", Bytes({0xFF, 0xFF, 0xFF, 0xFF, 'a', 0, 55, 0, 0, 0})),
         Damaged("NameNotEndingInZero",
-                Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 'x', 55, 0, 0, 0}))),
-    ByLabel);
+                Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 'x', 55, 0, 0, 0})),
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(UnsafeNames, RefusedNameTest, testing::ValuesIn(UnsafeNameRefusals()),
+                         ByLabel);
+INSTANTIATE_TEST_SUITE_P(Files, RefusedNameTest, testing::ValuesIn(FileRefusals()), ByLabel);
 
 } // namespace

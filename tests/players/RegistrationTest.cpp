@@ -19,8 +19,7 @@ class RegistrationTest : public PlayersTest, public testing::WithParamInterface<
 
 TEST_P(RegistrationTest, StartsThePlayerWithTwentyInANewFile) {
     const NewPlayer& player = GetParam();
-    for (const auto& [path, bytes] : player.before)
-        WriteFile(path, bytes);
+    WriteTree(player.before);
     const DialogVisit visit = Register(player.name);
 
     EXPECT_EQ(visit.caption, "Регистрация нового игрока");

@@ -1,5 +1,6 @@
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 namespace {
@@ -8,17 +9,15 @@ namespace {
 // for the player who is current while the dialog waits for a name.
 TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     Register("Вася");
-    Tkubik->Stavka->Click();
-    Tkubik->Brosok->Click();
+    StakeAndThrow();
     Money pocket = 0;
     std::string fileDuringDialog;
 
     const DialogVisit visit = VisitNameDialog(Tkubik->MNew, [&] {
         TypeText(FNew->EName->Widget(), "Петя");
-        for (int tick = 0; tick < 15; ++tick)
-            Tkubik->Timer2Timer();
+        TickRoll(kThrowTicks);
         EXPECT_FALSE(game.rolling);
-        pocket = PocketAfterThrow(10, 10, game.dice);
+        pocket = 10 + Returned(game.dice, 10);
         fileDuringDialog = ReadFile("Вася.dat");
         FNew->Window()->close();
     });
@@ -38,18 +37,15 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
 TEST_F(PlayersTest, ThrowRollingAcrossALoginSettlesOnAnEmptyBank) {
     Register("Вася");
     const std::string vasya = ReadFile("Вася.dat");
-    Tkubik->Stavka->Click();
-    Tkubik->Brosok->Click();
-    for (int tick = 0; tick < 5; ++tick)
-        Tkubik->Timer2Timer();
+    StakeAndThrow();
+    TickRoll(5);
     const std::string petya = Bytes({5, 0, 0, 0, 0xCF, 0xE5, 0xF2, 0xFF, 0, 55, 0, 0, 0});
     WriteFile("Петя.dat", petya);
 
     ASSERT_TRUE(LogIn("Петя").messages.empty());
     EXPECT_TRUE(game.rolling);
     EXPECT_EQ(game.bank, 0u);
-    for (int tick = 5; tick < 15; ++tick)
-        Tkubik->Timer2Timer();
+    TickRoll(kThrowTicks - 5);
 
     EXPECT_FALSE(game.rolling);
     EXPECT_EQ(game.pocket, 55u);

@@ -2,6 +2,7 @@
 #include "tests/players/NameDialog.h"
 #include "tests/robustness/Faults.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 #include <cerrno>
@@ -16,6 +17,8 @@ using Tree = std::map<std::string, std::string>;
 // Which save of a settlement fails: the player file, or the best result it beat.
 enum class Save { Player, NewBest };
 
+// Which call fails, and how: a full disk, or one that fails to write; the message tells them
+// apart.
 struct Failure {
     const char* call;
     int error;
@@ -45,13 +48,11 @@ protected:
     // Stakes ten and rolls the throw up to its last tick.
     static void ThrowUpToSettlement() {
         if (game.pocket < 10) Tkubik->NewClick();
-        Tkubik->StavkaClick();
-        Tkubik->BrosokClick();
-        for (int tick = 0; tick < 14; ++tick)
-            Tkubik->Timer2Timer();
+        StakeAndThrow();
+        TickRoll(kThrowTicks - 1);
     }
 
-    // Each message's fixed first line, for the whole of which MessagesNameTheirFiles looks.
+    // Each message's fixed first line.
     static std::vector<std::string> FixedLines(const std::vector<std::string>& messages) {
         std::vector<std::string> lines;
         for (const std::string& message : messages)
@@ -74,9 +75,9 @@ protected:
 
     // The player file loads back to the pocket in memory.
     static void ExpectPlayerSaved() {
-        const GameState held = game;
-        ASSERT_EQ(LoadPlayer(game, std::fopen(held.playerFile.c_str(), "rb")), LoadResult::Ok);
-        EXPECT_EQ(game.pocket, held.pocket);
+        GameState loaded;
+        ASSERT_EQ(LoadPlayer(loaded, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
+        EXPECT_EQ(loaded.pocket, game.pocket);
     }
 };
 
@@ -114,10 +115,10 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     const Tree before = TreeHere();
     const Money pocket = game.pocket, bank = game.bank;
     ArmFault(GetParam().call, save == Save::NewBest ? 2 : 1, GetParam().error);
-    const auto messages = MessagesDuring([] { Tkubik->Timer2Timer(); });
+    const auto messages = MessagesDuring([] { TickRoll(1); });
     EXPECT_TRUE(FaultFired());
     ExpectToldWhereAndWhy(messages, save == Save::NewBest ? "rekord.rek" : "Вася.dat");
-    EXPECT_EQ(game.pocket, PocketAfterThrow(pocket, bank, game.dice));
+    EXPECT_EQ(game.pocket, pocket + Returned(game.dice, bank));
     EXPECT_EQ(game.bank, 0u);
     Tree expected = before;
     if (save == Save::NewBest) {
@@ -132,7 +133,7 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
 
     DisarmFault();
     ThrowUpToSettlement();
-    EXPECT_EQ(MessagesDuring([] { Tkubik->Timer2Timer(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([] { TickRoll(1); }), std::vector<std::string>{});
     ExpectPlayerSaved();
     // A best result that failed to save is kept for the next settlement, beaten or not.
     if (save == Save::NewBest) {

@@ -21,29 +21,42 @@ TEST_F(RecordLockTest, SaveNeverLowersTheBestResultOnDisk) {
     const struct {
         const char* what;
         std::string onDisk;
-        Money saved;
         std::string expectedOnDisk;
         Money expectedMoney;
         std::string expectedName;
     } cases[] = {
-        {"a higher result on disk stays and is taken", RecordFileBytes(500, kPetya), 100,
-         RecordFileBytes(500, kPetya), 500, kPetya},
-        {"an equal result on disk stays with its holder", RecordFileBytes(100, kPetya), 100,
-         RecordFileBytes(100, kPetya), 100, kPetya},
-        {"a lower result on disk is replaced", RecordFileBytes(99, kPetya), 100,
-         RecordFileBytes(100, kVasya), 100, kVasya},
-        {"a damaged file is replaced", Bytes({0, 0, 0, 0, 10, 0, 0, 0}), 100,
-         RecordFileBytes(100, kVasya), 100, kVasya},
+        {.what = "a higher result on disk stays and is taken",
+         .onDisk = RecordFileBytes(500, kPetya),
+         .expectedOnDisk = RecordFileBytes(500, kPetya),
+         .expectedMoney = 500,
+         .expectedName = kPetya},
+        {.what = "an equal result on disk stays with its holder",
+         .onDisk = RecordFileBytes(100, kPetya),
+         .expectedOnDisk = RecordFileBytes(100, kPetya),
+         .expectedMoney = 100,
+         .expectedName = kPetya},
+        {.what = "a lower result on disk is replaced",
+         .onDisk = RecordFileBytes(99, kPetya),
+         .expectedOnDisk = RecordFileBytes(100, kVasya),
+         .expectedMoney = 100,
+         .expectedName = kVasya},
+        {.what = "a damaged file is replaced",
+         .onDisk = Bytes({0, 0, 0, 0, 10, 0, 0, 0}),
+         .expectedOnDisk = RecordFileBytes(100, kVasya),
+         .expectedMoney = 100,
+         .expectedName = kVasya},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile(kRecordFile, c.onDisk);
-        game.recordMoney = c.saved;
-        game.recordName = kVasya;
-        ASSERT_TRUE(SaveRecord(game));
+        // Every case saves 100 for Вася.
+        GameState state;
+        state.recordName = kVasya;
+        state.recordMoney = 100;
+        ASSERT_TRUE(SaveRecord(state));
         EXPECT_EQ(ReadFile(kRecordFile), c.expectedOnDisk);
-        EXPECT_EQ(game.recordMoney, c.expectedMoney);
-        EXPECT_EQ(game.recordName, c.expectedName);
+        EXPECT_EQ(state.recordMoney, c.expectedMoney);
+        EXPECT_EQ(state.recordName, c.expectedName);
         EXPECT_EQ(TreeHere().size(), 1u) << "a file beside the best result was left";
     }
 }
@@ -56,12 +69,13 @@ constexpr Money kSavesPerGame = 400;
 // it by a higher one, and the first then writes its lower one over that.
 void SaveRisingResults(int g) {
     for (Money i = 0; i < kSavesPerGame; ++i) {
-        game.recordMoney = i * kGames + static_cast<Money>(g);
-        game.recordName = "Игрок" + std::to_string(g);
+        GameState state;
+        state.recordName = "Игрок" + std::to_string(g);
+        state.recordMoney = i * kGames + static_cast<Money>(g);
         // A game that found another saving keeps its result and saves it at its next chance.
-        game.recordUnsaved = true;
-        while (game.recordUnsaved)
-            if (const SaveOutcome saved = SaveUnsavedRecord(game);
+        state.recordUnsaved = true;
+        while (state.recordUnsaved)
+            if (const SaveOutcome saved = SaveUnsavedRecord(state);
                 !saved && saved.error != EWOULDBLOCK)
                 _exit(2);
     }

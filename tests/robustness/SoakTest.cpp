@@ -2,6 +2,7 @@
 #include "game/SaveFiles.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 #include <cstdio>
@@ -13,14 +14,6 @@ namespace {
 // each with dice and stakes of its own.
 constexpr int kRuns = 4;
 constexpr int kThrowsPerRun = 25000;
-
-// The payout as the rules state it, worked out apart from the game's own code.
-Money Returned(const std::array<std::int32_t, 3>& dice, Money bank) {
-    const auto [a, b, c] = dice;
-    if (a == b && b == c) return 3 * bank;
-    if (a == b || b == c || a == c) return 2 * bank;
-    return 0;
-}
 
 class SoakTest : public GameWindowsTest, public testing::WithParamInterface<int> {
 protected:
@@ -39,14 +32,14 @@ protected:
     }
 
     // Loading the files back must give exactly what the game holds.
-    void ExpectFilesHoldTheGame() {
-        const GameState held = game;
-        ASSERT_EQ(LoadPlayer(game, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
-        ASSERT_EQ(LoadRecord(game), LoadResult::Ok);
-        ASSERT_EQ(game.playerName, held.playerName);
-        ASSERT_EQ(game.pocket, held.pocket);
-        ASSERT_EQ(game.recordName, held.recordName);
-        ASSERT_EQ(game.recordMoney, held.recordMoney);
+    static void ExpectFilesHoldTheGame() {
+        GameState loaded;
+        ASSERT_EQ(LoadPlayer(loaded, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
+        ASSERT_EQ(LoadRecord(loaded), LoadResult::Ok);
+        ASSERT_EQ(loaded.playerName, game.playerName);
+        ASSERT_EQ(loaded.pocket, game.pocket);
+        ASSERT_EQ(loaded.recordName, game.recordName);
+        ASSERT_EQ(loaded.recordMoney, game.recordMoney);
     }
 
     std::mt19937 player_{20240601u + static_cast<unsigned>(GetParam())};
@@ -56,18 +49,15 @@ protected:
 TEST_P(SoakTest, EveryThrowPaysByItsDiceAndIsSaved) {
     SetSeedClock([seed = 1766059200u + static_cast<unsigned>(GetParam())] { return seed; });
     CreateWindows();
-    game.playerName = "Вася";
-    game.playerFile = "Вася.dat";
-    Tkubik->NewClick();
+    StartPlaying("Вася");
     int triples = 0, pairs = 0, lost = 0;
     const auto soak = [&] {
         for (int i = 0; i < kThrowsPerRun; ++i) {
             ASSERT_NO_FATAL_FAILURE(Stake());
             const Money pocket = game.pocket, bank = game.bank, record = game.recordMoney;
             ASSERT_GT(bank, 0u);
-            Tkubik->BrosokClick();
-            for (int tick = 0; tick < 15; ++tick)
-                Tkubik->Timer2Timer();
+            Tkubik->Brosok->Click();
+            TickRoll(kThrowTicks);
             ASSERT_FALSE(game.rolling);
             const Money returned = Returned(game.dice, bank);
             ASSERT_EQ(game.pocket, pocket + returned) << "throw " << i;

@@ -6,8 +6,6 @@
 # lengths of 0, 10, -1 and 2^31.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 # damaged_files DIR LAYOUT: writes DIR/1, DIR/2, ...: every cut of a whole file in that
 # layout (100 and "vasya"), then the file with each bad length.
@@ -31,10 +29,6 @@ damaged_files() {
     rm "$dir/whole"
 }
 
-same_files() {
-    [[ $(snapshot "$play") == "$1" ]] || fail "$2 changed the files: $(cd "$play" && ls -A)"
-}
-
 start_x
 fixtures=$e2e_tmp/fixtures
 damaged_files "$fixtures/record" record
@@ -48,7 +42,7 @@ for bytes in "$fixtures"/record/*; do
     start_game "$play"
     confirm_box
     expect_exit 1
-    same_files "$before" "a damaged best result ($(od -An -tx1 "$bytes"))"
+    expect_same "$play" "$before" "a damaged best result ($(od -An -tx1 "$bytes"))"
     tried=$((tried + 1))
 done
 
@@ -62,7 +56,7 @@ for bytes in "$fixtures"/player/*; do
     before=$(snapshot "$play")
     name_dialog "$window" 1 vasya
     confirm_box
-    same_files "$before" "a login to a damaged file ($(od -An -tx1 "$bytes"))"
+    expect_same "$play" "$before" "a login to a damaged file ($(od -An -tx1 "$bytes"))"
     [[ $(xdotool getwindowname "$window") == 'Grokhty v2.0' ]] || fail "a damaged file plays"
     tried=$((tried + 1))
 done
@@ -74,7 +68,7 @@ for name in 'a/b' 'a\b' '.' '..' '../up'; do
     before=$(snapshot "$play")
     name_dialog "$window" 2 "$name"
     confirm_box
-    same_files "$before" "registering '$name'"
+    expect_same "$play" "$before" "registering '$name'"
     tried=$((tried + 1))
 done
 [[ ! -e $e2e_tmp/up.dat ]] || fail "a file was made outside the play directory"

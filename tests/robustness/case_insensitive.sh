@@ -7,8 +7,8 @@
 # needs root, /dev/fuse and a free loop device, and fails where one is missing.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
+# shellcheck source-path=SCRIPTDIR source=clients.sh
+source "$(dirname "$0")/clients.sh"
 
 need_root "attach a loop device and mount a file system"
 [[ -c /dev/fuse ]] || fail "there is no /dev/fuse here, so no file system can be mounted through FUSE"

@@ -7,8 +7,6 @@
 # play at once, each on an X server of its own.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$e2e_tmp
 readonly lanes=4 kills_per_lane=13

@@ -5,12 +5,6 @@
 # before that save, with no temporary file left. Then a play directory on a read-only mount.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
-
-expect_same() {
-    [[ $(snapshot "$play") == "$1" ]] || fail "$2 changed the files: $(cd "$play" && ls -A)"
-}
 
 # fail_saves CALL ERRNO: the 1st save call of that kind fails (registration), then the 3rd
 # and 4th (the best result and the player file of the first throw).
@@ -25,7 +19,7 @@ fail_saves() {
 
     name_dialog "$window" 2 vasya
     confirm_box
-    expect_same "$before" "a failed registration"
+    expect_same "$play" "$before" "a failed registration"
     [[ $(xdotool getwindowname "$window") == 'Grokhty v2.0' ]] || fail "a player plays"
 
     register "$window" vasya
@@ -33,7 +27,7 @@ fail_saves() {
     stake_and_throw "$window"
     confirm_box
     confirm_box
-    expect_same "$before" "a throw whose saves failed"
+    expect_same "$play" "$before" "a throw whose saves failed"
 
     # The game goes on, and the next throw saves.
     stake_and_throw "$window"
@@ -70,7 +64,7 @@ window=$(wait_window 'Grokhty v2.0')
 before=$(snapshot "$play")
 name_dialog "$window" 2 vasya
 confirm_box
-expect_same "$before" "registration on a read-only play directory"
+expect_same "$play" "$before" "registration on a read-only play directory"
 click "$window" "${at_exit[@]}"
 expect_exit 1
 echo "read-only play directory: registration refused, files kept"

@@ -8,8 +8,6 @@
 # unprivileged user where one can be had, since root may read and write any file.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 # state DIR: every entry below DIR with its kind, mode and link, then every file's bytes.
 state() {
@@ -23,7 +21,6 @@ modes() { stat -L -c '%n %a' "$1/rekord.rek" "$1/vasya.dat"; }
 # entry NAME: the lines of a state read from stdin that tell of the file NAME itself.
 entry() { grep -E "^[^ ]+ +[^ ]+ \./$1( |\$)|^[0-9a-f]+  \./$1\$"; }
 
-player_bytes() { printf '\6\0\0\0vasya\0\x14\0\0\0'; }
 
 as_player=()
 if [[ $(id -u) != 0 ]]; then
@@ -44,7 +41,7 @@ cp -L "$GROKHTY" "$game"
 chmod 0755 "$game"
 outside=$e2e_tmp/outside
 mkdir -m 0755 "$outside"
-player_bytes >"$outside/vasya.dat"
+player_bytes vasya 20 >"$outside/vasya.dat"
 empty_record >"$outside/rekord.rek"
 chmod 0640 "$outside"/*
 # The player's own files in a directory of his own elsewhere, such as another play
@@ -78,7 +75,7 @@ put_unreadable() { chmod 0000 "$1"; }
 row() {
     local file=$1 kind=$2 outcome=$3 play runtime before modes_before started
     play=$(new_play_dir)
-    (cd "$play" && player_bytes >vasya.dat && empty_record >rekord.rek && chmod 0640 ./* &&
+    (cd "$play" && player_bytes vasya 20 >vasya.dat && empty_record >rekord.rek && chmod 0640 ./* &&
         "put_$kind" "$file")
     runtime=$(mktemp -d "$e2e_tmp/run.XXXX")
     [[ -z ${as_player[*]} ]] || chown -hR nobody "$play" "$runtime"
@@ -174,7 +171,7 @@ done
 # A pipe put in place of the best result while the game runs: the settlement neither waits
 # on it nor writes into it, and replaces it by a plain file as any save does.
 play=$(new_play_dir)
-(cd "$play" && player_bytes >vasya.dat && empty_record >rekord.rek)
+(cd "$play" && player_bytes vasya 20 >vasya.dat && empty_record >rekord.rek)
 start_game "$play"
 window=$(wait_window 'Grokhty v2.0')
 log_in "$window" vasya

@@ -5,8 +5,8 @@
 # tells the player so; the next throw brings no box.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
+# shellcheck source-path=SCRIPTDIR source=clients.sh
+source "$(dirname "$0")/clients.sh"
 
 # settled DIR: vasya's file in DIR holds a pocket a throw of 10 can leave.
 settled() {
@@ -38,7 +38,7 @@ still_playing() {
 start_x
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
-player_file 1000 >"$play/vasya.dat"
+player_bytes vasya 1000 >"$play/vasya.dat"
 start_game "$play"
 window=$(wait_window 'Grokhty v2.0')
 log_in "$window" vasya

@@ -8,8 +8,8 @@
 # with status 0 as the close box does.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
+# shellcheck source-path=SCRIPTDIR source=clients.sh
+source "$(dirname "$0")/clients.sh"
 
 need_root "play a second user, nobody, beside the player"
 id nobody >/dev/null 2>&1 || fail "there is no user nobody to play the second user"
@@ -27,7 +27,7 @@ chmod 0711 "$e2e_tmp"
 play=$(new_play_dir)
 chmod 0755 "$play"
 empty_record >"$play/rekord.rek"
-player_file 20 >"$play/vasya.dat"
+player_bytes vasya 20 >"$play/vasya.dat"
 chmod 0644 "$play"/*
 
 stranger=$e2e_tmp/stranger.py

@@ -7,8 +7,6 @@
 # box open, and SIGINT with the name dialog open, end the game with status 0 too.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 temporaries() { find "$play" -name '.*.??????'; }
 saving() { [[ -n $(temporaries) ]]; }

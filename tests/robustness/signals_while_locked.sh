@@ -6,8 +6,8 @@
 # written on the way out.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
+# shellcheck source-path=SCRIPTDIR source=clients.sh
+source "$(dirname "$0")/clients.sh"
 
 # stopped_saver DIR: a process of the player's that holds both locks in DIR, then stops.
 stopped_saver() {
@@ -30,7 +30,7 @@ time.sleep(3600)' "$1" >"$e2e_tmp/saver" &
 throw_while_locked() {
     play=$(new_play_dir)
     empty_record >"$play/rekord.rek"
-    player_file 20 >"$play/vasya.dat"
+    player_bytes vasya 20 >"$play/vasya.dat"
     stopped_saver "$play"
     run_in "$play" env LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock "$GROKHTY"
     window=$(wait_window 'Grokhty v2.0')

@@ -5,8 +5,6 @@
 # player; and the player it played before is free for a third game.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
-# shellcheck source-path=SCRIPTDIR source=play.sh
-source "$(dirname "$0")/play.sh"
 
 # open_game X: starts a game in the play directory, moves its window to X so that no two
 # windows overlap, and sets game_pid and window to it.
@@ -32,14 +30,8 @@ pocket() {
 # throw_saved NAME: stakes 10 and throws in the current game, waits until NAME's file
 # changes, and prints the pocket it then holds.
 throw_saved() {
-    cp "$play/$1.dat" "$e2e_tmp/before"
-    stake_and_throw "$window"
-    wait_for 20 "the throw to be saved in $1.dat" changed "$1.dat"
+    throw_into "$window" "$play/$1.dat"
     pocket "$1"
-}
-
-changed() {
-    ! cmp -s "$e2e_tmp/before" "$play/$1"
 }
 
 # refused N NAME: menu item N with NAME in the current game brings up one message box and

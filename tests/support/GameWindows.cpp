@@ -40,3 +40,7 @@ void GameWindowsTest::TearDown() {
     Destroy(Tkubik);
     PlayDirTest::TearDown();
 }
+
+std::array<TButton*, 5> MainWindowButtons() {
+    return {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse};
+}

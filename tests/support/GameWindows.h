@@ -2,6 +2,10 @@
 
 #include "tests/support/PlayDir.h"
 
+#include <array>
+
+class TButton;
+
 // The four windows of the game, made as the entry point makes them, in a fresh play
 // directory that holds an empty best result. The timers are stopped: tests tick them
 // by calling their handlers.
@@ -12,3 +16,6 @@ protected:
     // Makes the windows; a test may first put other files into the play directory.
     void CreateWindows();
 };
+
+// The main window's five buttons: «Новая», «Бросок», «Выход», «Ставка + 10», «Всё».
+std::array<TButton*, 5> MainWindowButtons();

@@ -32,6 +32,14 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::ssize(bytes));
 }
 
+void WriteTree(const std::map<std::string, std::string>& files) {
+    for (const auto& [path, bytes] : files) {
+        const fs::path file(path);
+        if (file.has_parent_path()) fs::create_directories(file.parent_path());
+        WriteFile(file, bytes);
+    }
+}
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

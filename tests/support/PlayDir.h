@@ -23,6 +23,8 @@ private:
 // A fixture written byte by byte.
 std::string Bytes(std::initializer_list<unsigned char> bytes);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+// Writes each file, with the folders its path names.
+void WriteTree(const std::map<std::string, std::string>& files);
 std::string ReadFile(const std::filesystem::path& path);
 // Every entry below the current directory with its contents ("<dir>" for a directory),
 // so a test sees both changed bytes and a leftover file.

@@ -1,5 +1,6 @@
 // What a screen reader learns of the form layer's controls: images by the pictures drawn
 // on them, panels by their text unless they only frame others, an edit by its prompt.
+#include "tests/support/Cases.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Reader.h"
 #include "vcl/Button.h"
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"PartlyCoveredStaysInSight", 30, {{0, 20, "A"}, {10, 20, "B"}}, "A, B"},
         NameCase{"UndescribedPictureHidesWhatItCovers", 20, {{0, 20, "A"}, {0, 20, ""}}, ""},
         NameCase{"OnlyWhatFitsOnTheSurfaceCounts", 20, {{10, 20, "A"}, {10, 10, "B"}}, "B"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel);
 
 TEST(AccessibleTest, ImageWithoutDrawingsIsNamedByItsOwnPicture) {
     TForm form(40, 40);

@@ -1,4 +1,5 @@
 #include "tests/support/Keys.h"
+#include "tests/support/Cases.h"
 #include "tests/support/Modal.h"
 #include "vcl/Button.h"
 #include "vcl/Form.h"
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeysTest,
                                          ButtonKey{"KeypadEnter", Qt::Key_Enter, 1},
                                          ButtonKey{"Escape", Qt::Key_Escape, 0},
                                          ButtonKey{"Letter", Qt::Key_A, 0}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ByLabel);
 
 // A held key repeats: the desktop sends it again and again, each one marked as a repeat,
 // and lets it go at the end. The button clicks once, not once a repeat.

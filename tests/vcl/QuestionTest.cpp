@@ -1,3 +1,4 @@
+#include "tests/support/Cases.h"
 #include "tests/support/Modal.h"
 #include "vcl/Dialogs.h"
 
@@ -60,6 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Reply{"Return", [](QMessageBox& box) { Press(box, Qt::Key_Return); }, false},
                     Reply{"Escape", [](QMessageBox& box) { Press(box, Qt::Key_Escape); }, false},
                     Reply{"CloseBox", [](QMessageBox& box) { box.close(); }, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel);
 
 } // namespace

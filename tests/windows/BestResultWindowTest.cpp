@@ -2,6 +2,7 @@
 #include "game/Random.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 #include "windows/URek.h"
 
@@ -66,15 +67,11 @@ TEST_F(BestResultWindowTest, ShowsHolderAndAmountHeldInMemory) {
 }
 
 TEST_F(BestResultWindowTest, ResultBeatenWhileOpenShowsNextTime) {
-    game.playerName = "Тест";
-    game.playerFile = "Тест.dat";
-    Tkubik->NewClick();
-    Tkubik->StavkaClick();
-    Tkubik->BrosokClick();
-    for (int tick = 0; tick < 14; ++tick)
-        Tkubik->Timer2Timer();
+    StartPlaying("Тест");
+    StakeAndThrow();
+    TickRoll(kThrowTicks - 1);
     // The throw settles while the window is open: its text stays as it was.
-    EXPECT_EQ(ShownText([] { Tkubik->Timer2Timer(); }), "     0 $");
+    EXPECT_EQ(ShownText([] { TickRoll(1); }), "     0 $");
     ASSERT_FALSE(game.rolling);
     EXPECT_EQ(game.recordMoney, 30u);
     EXPECT_EQ(ShownText(), "Тест     30 $");

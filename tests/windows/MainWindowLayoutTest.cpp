@@ -114,8 +114,7 @@ TEST_F(MainWindowLayoutTest, EveryControlStandsAsLaidOut) {
                           Tkubik->k2, Tkubik->k3, Tkubik->Im})
         EXPECT_TRUE(image->Transparent());
     EXPECT_FALSE(Tkubik->Igrib->Transparent());
-    for (TButton* button :
-         {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse}) {
+    for (const TButton* button : MainWindowButtons()) {
         EXPECT_EQ(button->Font().Name, "Comic Sans MS") << button->Caption();
         EXPECT_EQ(button->Font().Height, 13) << button->Caption();
         EXPECT_TRUE(button->Font().Bold) << button->Caption();

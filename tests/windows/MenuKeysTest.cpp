@@ -1,4 +1,5 @@
 #include "players/UNew.h"
+#include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                              []() -> TForm* { return FNew; }, "Регистрация нового игрока", false},
                     ShortCut{"CtrlO", Qt::Key_O, Qt::ControlModifier,
                              []() -> TForm* { return FNew; }, "Вход в игру", false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel);
 
 // Ctrl+Q is the shortcut of the item «Выход» itself, so it runs the item's own handler.
 TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {

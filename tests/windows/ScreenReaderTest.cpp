@@ -3,9 +3,11 @@
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "players/UNew.h"
+#include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Reader.h"
+#include "tests/support/Throws.h"
 #include "tests/windows/Shown.h"
 #include "windows/UGrokhty.h"
 #include "windows/UHelp.h"
@@ -45,15 +47,12 @@ protected:
     }
 
     static void Play(int stakes, int rollTicks) {
-        game.playerName = "Тест";
-        game.playerFile = "Тест.dat";
-        Tkubik->NewClick();
+        StartPlaying("Тест");
         for (int i = 0; i < stakes; ++i)
             Tkubik->Stavka->Click();
         if (rollTicks == 0) return;
         Tkubik->Brosok->Click();
-        for (int tick = 0; tick < rollTicks; ++tick)
-            Tkubik->Timer2Timer();
+        TickRoll(rollTicks);
     }
 };
 
@@ -77,56 +76,64 @@ TEST_P(StateTest, DiceMushroomAndMoneySayWhatTheyShow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Play, StateTest,
-    ::testing::Values(
-        StateCase{"NoPlayer", 1, false, 0, 0, {6, 6, 6}, "Мухомор смотрит влево", "", ""},
-        StateCase{"Registered",
-                  1,
-                  true,
-                  0,
-                  0,
-                  {6, 6, 6},
-                  "Мухомор ухмыляется",
-                  "Карман:    20 $",
-                  "Банк:    0 $"},
-        StateCase{"Staked",
-                  1,
-                  true,
-                  2,
-                  0,
-                  {6, 6, 6},
-                  "Мухомор ухмыляется",
-                  "Карман:    0 $",
-                  "Банк:    20 $"},
-        StateCase{"Rolling",
-                  1234567,
-                  true,
-                  1,
-                  7,
-                  {1, 5, 5},
-                  "Мухомор ухмыляется",
-                  "Карман:    10 $",
-                  "Банк:    10 $"},
-        StateCase{"Settled",
-                  3,
-                  true,
-                  1,
-                  15,
-                  {6, 6, 5},
-                  "Мухомор ухмыляется",
-                  "Карман:    30 $",
-                  "Банк:    0 $"},
-        StateCase{"Lost",
-                  1,
-                  true,
-                  1,
-                  15,
-                  {1, 4, 3},
-                  "Мухомор разинул рот",
-                  "Карман:    10 $",
-                  "Банк:    0 $"}),
-    [](const auto& info) { return std::string(info.param.label); });
+const StateCase kStates[] = {
+    {.label = "NoPlayer",
+     .seed = 1,
+     .player = false,
+     .stakes = 0,
+     .rollTicks = 0,
+     .dice = {6, 6, 6},
+     .mushroom = "Мухомор смотрит влево",
+     .pocket = "",
+     .bank = ""},
+    {.label = "Registered",
+     .seed = 1,
+     .player = true,
+     .stakes = 0,
+     .rollTicks = 0,
+     .dice = {6, 6, 6},
+     .mushroom = "Мухомор ухмыляется",
+     .pocket = "Карман:    20 $",
+     .bank = "Банк:    0 $"},
+    {.label = "Staked",
+     .seed = 1,
+     .player = true,
+     .stakes = 2,
+     .rollTicks = 0,
+     .dice = {6, 6, 6},
+     .mushroom = "Мухомор ухмыляется",
+     .pocket = "Карман:    0 $",
+     .bank = "Банк:    20 $"},
+    {.label = "Rolling",
+     .seed = 1234567,
+     .player = true,
+     .stakes = 1,
+     .rollTicks = 7,
+     .dice = {1, 5, 5},
+     .mushroom = "Мухомор ухмыляется",
+     .pocket = "Карман:    10 $",
+     .bank = "Банк:    10 $"},
+    {.label = "Settled",
+     .seed = 3,
+     .player = true,
+     .stakes = 1,
+     .rollTicks = kThrowTicks,
+     .dice = {6, 6, 5},
+     .mushroom = "Мухомор ухмыляется",
+     .pocket = "Карман:    30 $",
+     .bank = "Банк:    0 $"},
+    {.label = "Lost",
+     .seed = 1,
+     .player = true,
+     .stakes = 1,
+     .rollTicks = kThrowTicks,
+     .dice = {1, 4, 3},
+     .mushroom = "Мухомор разинул рот",
+     .pocket = "Карман:    10 $",
+     .bank = "Банк:    0 $"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Play, StateTest, ::testing::ValuesIn(kStates), ByLabel);
 
 TEST_F(ScreenReaderTest, StripSaysItsDiceFromLeftToRight) {
     Start(1234567);

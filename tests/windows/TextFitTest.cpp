@@ -92,9 +92,9 @@ protected:
 };
 
 TEST_F(TextFitTest, ButtonCaptionsFit) {
-    for (const TButton* button :
-         {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse, FNew->BOk})
+    for (const TButton* button : MainWindowButtons())
         ExpectFits(*button);
+    ExpectFits(*FNew->BOk);
 }
 
 TEST_F(TextFitTest, TitleAndPromptFit) {

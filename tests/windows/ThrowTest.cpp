@@ -3,6 +3,7 @@
 #include "game/Random.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Throws.h"
 #include "tests/windows/Shown.h"
 #include "windows/UGrokhty.h"
 
@@ -39,19 +40,12 @@ protected:
     void Start(std::uint32_t seed) {
         SetSeedClock([seed] { return seed; });
         CreateWindows();
-        game.playerName = "Тест";
-        game.playerFile = "Тест.dat";
-        Tkubik->NewClick();
+        StartPlaying("Тест");
         ASSERT_EQ(GameButtonStates(), kReady);
         Tkubik->Stavka->Click();
         ASSERT_EQ(GameButtonStates(), kStaked);
         Tkubik->Brosok->Click();
         ASSERT_EQ(GameButtonStates(), kRolling);
-    }
-
-    static void Tick(int times) {
-        for (int i = 0; i < times; ++i)
-            Tkubik->Timer2Timer();
     }
 
     static void ExpectSettled(Money pocket) {
@@ -66,36 +60,36 @@ protected:
 
 TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
     // The fifteen throws of seed 1234567, worked out apart from the game.
-    constexpr std::array<Dice, 15> kRolls{{{5, 6, 1},
-                                           {6, 4, 4},
-                                           {6, 6, 6},
-                                           {6, 6, 6},
-                                           {4, 1, 4},
-                                           {2, 2, 2},
-                                           {1, 5, 5},
-                                           {1, 1, 1},
-                                           {2, 4, 2},
-                                           {5, 1, 4},
-                                           {6, 3, 1},
-                                           {2, 1, 3},
-                                           {2, 4, 4},
-                                           {4, 4, 4},
-                                           {2, 6, 3}}};
+    constexpr std::array<Dice, kThrowTicks> kRolls{{{5, 6, 1},
+                                                    {6, 4, 4},
+                                                    {6, 6, 6},
+                                                    {6, 6, 6},
+                                                    {4, 1, 4},
+                                                    {2, 2, 2},
+                                                    {1, 5, 5},
+                                                    {1, 1, 1},
+                                                    {2, 4, 2},
+                                                    {5, 1, 4},
+                                                    {6, 3, 1},
+                                                    {2, 1, 3},
+                                                    {2, 4, 4},
+                                                    {4, 4, 4},
+                                                    {2, 6, 3}}};
     Start(1234567);
     EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    10 $");
-    for (int tick = 0; tick < 14; ++tick) {
+    for (int tick = 0; tick < kThrowTicks - 1; ++tick) {
         SCOPED_TRACE(tick + 1);
-        Tick(1);
+        TickRoll(1);
         EXPECT_EQ(DiceShown(), kRolls[tick]);
         EXPECT_EQ(GameButtonStates(), kRolling);
         EXPECT_TRUE(game.rolling);
     }
-    Tick(1);
-    EXPECT_EQ(DiceShown(), kRolls[14]);
+    TickRoll(1);
+    EXPECT_EQ(DiceShown(), kRolls.back());
     ExpectSettled(10);
     // Ticks after the settlement roll nothing.
-    Tick(3);
-    EXPECT_EQ(DiceShown(), kRolls[14]);
+    TickRoll(3);
+    EXPECT_EQ(DiceShown(), kRolls.back());
     EXPECT_EQ(GameButtonStates(), kReady);
 }
 
@@ -116,7 +110,7 @@ class SettleTest : public ThrowTest, public ::testing::WithParamInterface<Settle
 TEST_P(SettleTest, PaysForTheLastDiceAndSavesThePlayer) {
     const SettleCase& c = GetParam();
     Start(c.seed);
-    Tick(15);
+    TickRoll(kThrowTicks);
     EXPECT_EQ(DiceShown(), c.last);
     ExpectSettled(c.pocket);
     EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{c.mushroom});
@@ -135,8 +129,8 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
     Start(3);
     // A directory where the player file should go cannot be replaced by a file.
     std::filesystem::create_directory("Тест.dat");
-    Tick(14);
-    const auto messages = MessagesDuring([] { Tick(1); });
+    TickRoll(kThrowTicks - 1);
+    const auto messages = MessagesDuring([] { TickRoll(1); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages.front().starts_with(
         "Файл не удается создать!\n\nФайл: " +
