@@ -51,7 +51,7 @@ outside_before=$(state "$outside")
 
 # fresh_outside: the files outside as they were before a save through a link changed one.
 fresh_outside() {
-    player_bytes >"$outside/vasya.dat"
+    player_bytes vasya 20 >"$outside/vasya.dat"
     empty_record >"$outside/rekord.rek"
     chmod 0640 "$outside"/*
     [[ -z ${as_player[*]} ]] || chown nobody "$outside"/*
