@@ -25,7 +25,11 @@ PlayerClaim playing;
 // A claim on the player of candidate for this window, or none when the window plays him
 // already and so holds him.
 std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
-    if (candidate == game.playerFile) return std::nullopt;
+    // On a file system that ignores letter case, another spelling may be the same player.
+    if (candidate == game.playerFile ||
+        (!game.playerFile.empty() &&
+         PlayerClaim::LockFileOf(candidate) == PlayerClaim::LockFileOf(game.playerFile)))
+        return std::nullopt;
     return PlayerClaim(candidate);
 }
 

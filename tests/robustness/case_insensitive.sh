@@ -3,7 +3,8 @@
 # image, attached to a loop device and mounted through FUSE, as a USB stick is. Two real
 # games: while the first plays «ivan», the second is refused «IVAN», which is the same file
 # there, by «Войти» and by «Новый игрок» alike; the first saves its throw into ivan.dat.
-# Once the first has ended, the second enters as «IVAN» and plays ivan's pocket. The test
+# Once the first has ended, the second enters as «IVAN» and plays ivan's pocket, and then
+# as «ivan» again, which it holds already. The test
 # needs root, /dev/fuse and a free loop device, and fails where one is missing.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -79,6 +80,9 @@ echo "the first game saved its throw: $saved"
 
 game_pid=$second window=$second_window
 log_in "$window" IVAN
+# The window plays that file already, under whichever spelling: it is not refused itself.
+log_in "$window" ivan
+expect_no_box 1
 "$XCLOSE" "$window"
 expect_exit 0
-echo "once the first game ended, the second entered as IVAN"
+echo "once the first game ended, the second entered as IVAN, and then as ivan"
