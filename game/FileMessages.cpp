@@ -105,8 +105,8 @@ std::string LockedAgainstChanges(const std::string& file) {
     const bool fileLocked = access(file.c_str(), W_OK) != 0 && errno == EPERM;
     return std::string(fileLocked ? "Файл защищён от изменений (chattr +i).\n"
                                   : "Папка игры защищена от изменений (chattr +i).\n") +
-           "Защиту снимает его владелец или root:\nchattr -i «" +
-           (fileLocked ? FullPath(file) : PlayDirectoryPath()) + "»," + kNextTime;
+           "Защиту снимает владелец или root командой\nchattr -i " +
+           (fileLocked ? FullPath(file) : PlayDirectoryPath()) + kNextTime;
 }
 
 std::string SaveAdvice(const std::string& file, int error) {

@@ -183,7 +183,7 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
              SetImmutable("p.dat", true);
              return saved("p.dat");
          },
-         {"Файл защищён от изменений", "chattr -i «" + here + "/p.dat»"}},
+         {"Файл защищён от изменений", "командой\nchattr -i " + here + "/p.dat\nи игра"}},
         {"a read-only file system",
          "p.dat",
          [] { return EROFS; },
@@ -239,6 +239,16 @@ TEST_F(FileMessagesTest, MovedPlayDirectoryIsToldByBothItsNames) {
     fs::rename(play.string() + ".moved", play);
     EXPECT_FALSE(PlayDirectoryLost());
     fs::current_path(play.parent_path());
+}
+
+// The player who plays unguarded hears why, where the stranger's file lies, and what to do.
+TEST_F(FileMessagesTest, StrangersFileInPlaceOfTheClaimIsTold) {
+    const std::string here = fs::current_path().string();
+    EXPECT_EQ(StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock"),
+              "Чужой файл на месте замка игрока!\n\nИгрок: Вася\nФайл: " + here +
+                  "/.Вася.dat.grokhty-lock\nЕго положил другой пользователь, и убрать его игра "
+                  "не может.\nИгра идёт, но второе окно с этим игроком не остановит.\nИграйте в "
+                  "своей папке: запустите игру командой\ngrokhty-launch.");
 }
 
 TEST_F(FileMessagesTest, MissingPlayerIsTheFixedLineAlone) {
