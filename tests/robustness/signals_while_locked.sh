@@ -50,7 +50,7 @@ ended_with_record() {
     expect_exit 0
     holds "$play" rekord.rek "record 30 vasya" || fail "the best result was lost at the end"
     kill -KILL "$saver"
-    kill -CONT "$saver"
+    wait "$saver" 2>/dev/null || true
 }
 
 start_x
