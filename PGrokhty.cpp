@@ -1,7 +1,4 @@
-#include "players/UNew.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/GameForms.h"
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
@@ -9,10 +6,7 @@ int main(int argc, char** argv) {
         Application->Initialize();
         Application->SetTitle("Грохты");
         Application->SetIcon(":/pictures/icon.xpm");
-        Application->CreateForm(Tkubik);
-        Application->CreateForm(FHelp);
-        Application->CreateForm(FNew);
-        Application->CreateForm(FRek);
+        CreateGameForms([](auto*& form) { Application->CreateForm(form); });
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

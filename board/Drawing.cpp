@@ -13,8 +13,9 @@ constexpr int kStripDice = 20;
 } // namespace
 
 void DrawDecorDice(const Board& board) {
+    // Decoration, which no reader is shown.
     for (TImage* image : {board.ImL, board.ImR, board.ImL2, board.ImR2})
-        ShowSlot(*image, RandomDie());
+        DrawSlot(*image, RandomDie());
     for (TImage* die : {board.k1, board.k2, board.k3})
         ShowSlot(*die, kSixSlot);
 }
@@ -30,13 +31,12 @@ void RollDice(const Board& board) {
 
 void AnnounceDice(const Board& board) {
     for (TImage* die : {board.k1, board.k2, board.k3})
-        die->Announce();
+        die->NotifyReaders();
 }
 
 void DrawStrip(const Board& board) {
     for (int i = 0; i < kStripDice; ++i)
         DrawSlot(*board.Im, RandomDie(), kDieSize * i, 0);
-    board.Im->Announce();
 }
 
 void Blink(const Board& board) {

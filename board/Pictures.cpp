@@ -5,7 +5,7 @@
 namespace {
 
 // Slot 0 stays empty so that slots are numbered as the dice count.
-std::array<const TBitmap*, kPictureCount + 1> pictures{};
+std::array<TBitmap, kPictureCount + 1> pictures;
 
 // What each slot shows, in the words a screen reader speaks.
 const std::array<const char*, kPictureCount + 1> kDescriptions{
@@ -27,15 +27,15 @@ const std::array<const char*, kPictureCount + 1> kDescriptions{
 void FillPictures(const std::array<TImage*, kPictureCount>& holders) {
     for (int slot = 1; slot <= kPictureCount; ++slot) {
         holders[slot - 1]->DescribePicture(kDescriptions[slot]);
-        pictures[slot] = &holders[slot - 1]->Picture();
+        pictures[slot] = holders[slot - 1]->Picture();
     }
 }
 
 void DrawSlot(TImage& target, int slot, int x, int y) {
-    target.Canvas()->Draw(x, y, *pictures[slot]);
+    target.Canvas()->Draw(x, y, pictures[slot]);
 }
 
 void ShowSlot(TImage& target, int slot) {
     DrawSlot(target, slot);
-    target.Announce();
+    target.NotifyReaders();
 }

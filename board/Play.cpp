@@ -41,10 +41,11 @@ void NewGame(const Board& board) {
 
 namespace {
 
-void ShowStake(const Board& board, bool staked) {
-    if (!staked) return;
+bool ShowStake(const Board& board, bool staked) {
+    if (!staked) return false;
     ShowMoney(board);
     board.Brosok->SetEnabled(true);
+    return true;
 }
 
 // Saves that work in a play directory that was renamed land where the launcher no longer
@@ -62,12 +63,12 @@ void TellIfPlayDirectoryMoved(bool saved) {
 
 } // namespace
 
-void StakeTen(const Board& board) {
-    ShowStake(board, StakeStep(game));
+bool StakeTen(const Board& board) {
+    return ShowStake(board, StakeStep(game));
 }
 
-void StakeEverything(const Board& board) {
-    ShowStake(board, StakeAll(game));
+bool StakeEverything(const Board& board) {
+    return ShowStake(board, StakeAll(game));
 }
 
 void Throw(const Board& board) {

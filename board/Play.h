@@ -11,8 +11,9 @@ void ShowMoney(const Board& board);
 
 // The steps of the main window's buttons and roll timer.
 void NewGame(const Board& board);
-void StakeTen(const Board& board);
-void StakeEverything(const Board& board);
+// A stake from the pocket; false when the pocket held too little and nothing moved.
+bool StakeTen(const Board& board);
+bool StakeEverything(const Board& board);
 void Throw(const Board& board);
 void RollTick(const Board& board);
 // Pays out on the last dice, updates the best result and saves the player.

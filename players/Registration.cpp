@@ -19,9 +19,6 @@
 
 namespace {
 
-// The player this window plays is its own until it takes another or the game ends.
-PlayerClaim playing;
-
 // A claim on the player of candidate for this window, or none when the window plays him
 // already and so holds him.
 std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
@@ -35,18 +32,6 @@ std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
 
 bool TakenElsewhere(const std::optional<PlayerClaim>& claim) {
     return claim && claim->TakenElsewhere();
-}
-
-// The player plays all the same, and is told why a second window could play him too.
-void WarnIfBlockedByStranger(const std::optional<PlayerClaim>& claim, const std::string& name,
-                             const std::string& candidate) {
-    if (claim && claim->BlockedByStranger())
-        ShowMessage(StrangersLockMessage(name, PlayerClaim::LockFileOf(candidate)));
-}
-
-// The window plays the newly claimed player from now on and lets the one before go.
-void Keep(std::optional<PlayerClaim>& claim) {
-    if (claim) playing = std::move(*claim);
 }
 
 // A file that may hold a player's money. Anything else under the name is no player, and
@@ -75,13 +60,23 @@ std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
     return IsSafePlayerName(name) ? OpenRegularFile(path) : nullptr;
 }
 
-void ShowPlayer(TForm& mainWindow, const std::string& typedName) {
+// The window plays the entered player from now on, under the new claim if there is one,
+// and lets the one before go.
+void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& claim,
+           const std::string& file, const std::string& typedName) {
+    if (claim) playing = std::move(*claim);
+    game.playerFile = file;
     mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
+    FNew->EName->SetText("");
+    // Another user's file in place of the claim: the player plays, and hears why a second
+    // window could play him too.
+    if (claim && claim->BlockedByStranger())
+        ShowMessage(StrangersLockMessage(typedName, PlayerClaim::LockFileOf(file)));
 }
 
 } // namespace
 
-bool RegisterPlayer(TForm& mainWindow, const Board& board) {
+bool RegisterPlayer(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
     const auto name = AskName("Регистрация нового игрока");
     if (!name) return false;
     // The new file is written whole before anything else changes, so a name the file
@@ -95,17 +90,13 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board) {
     if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
         !saved)
         return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
-    WarnIfBlockedByStranger(claim, *name, candidate);
-    Keep(claim);
-    game.playerFile = candidate;
-    ShowPlayer(mainWindow, *name);
+    Enter(mainWindow, playing, claim, candidate, *name);
     NewGame(board);
     game.playerName = *name;
-    FNew->EName->SetText("");
     return true;
 }
 
-bool LogIn(TForm& mainWindow, const Board& board) {
+bool LogIn(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
     const auto name = AskName("Вход в игру");
     if (!name) return false;
     const std::string candidate = PlayerFileName(*name);
@@ -117,20 +108,12 @@ bool LogIn(TForm& mainWindow, const Board& board) {
                                               : PlayerNotFound(*name));
     if (LoadPlayer(game, file) != LoadResult::Ok)
         return Refuse(DamagedPlayerMessage(*name, candidate));
-    WarnIfBlockedByStranger(claim, *name, candidate);
-    Keep(claim);
-    game.playerFile = candidate;
+    Enter(mainWindow, playing, claim, candidate, *name);
     // The reloaded pocket holds what was staked and never thrown; a bank kept beside it
     // would count that money twice. A throw still rolling settles on the empty bank.
     game.bank = 0;
-    ShowPlayer(mainWindow, *name);
-    FNew->EName->SetText("");
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board);
     DrawDecorDice(board);
     return true;
-}
-
-void LetPlayerGo() {
-    playing = PlayerClaim();
 }

@@ -2,13 +2,12 @@
 
 #include "board/Board.h"
 
+class PlayerClaim;
 class TForm;
 
-// Asks for a name and starts a new player under it with the start money, in a new file;
-// tells whether the player entered.
-bool RegisterPlayer(TForm& mainWindow, const Board& board);
-// Asks for a name and goes on with that player's saved money; tells whether the player entered.
-bool LogIn(TForm& mainWindow, const Board& board);
-// Lets the player the window plays go, for another game to take; the end of the process,
-// however it ends, does the same.
-void LetPlayerGo();
+// Both ask for a name and tell whether that player entered; playing is the window's claim
+// on its player, which then passes to the one entered.
+// Registration starts a new player under the name with the start money, in a new file.
+bool RegisterPlayer(TForm& mainWindow, const Board& board, PlayerClaim& playing);
+// Login goes on with that player's saved money.
+bool LogIn(TForm& mainWindow, const Board& board, PlayerClaim& playing);

@@ -16,8 +16,7 @@ TFNew::TFNew() : TForm(257, 83) {
     Panel2 = Place(new TPanel(Panel1), TAlign::Top, 241, 27);
     Panel2->SetColor(clOlive);
     Panel2->SetCaption("Введите ваше имя:");
-    Panel2->SetFont(
-        {.Name = "Comic Sans MS", .Height = 13, .Bold = true, .Charset = TFontCharset::Russian});
+    Panel2->SetFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true});
     EName = Place(new TEdit(Panel1), 24, 40, 121, 24);
     EName->SetColor(clOlive);
     EName->SetFont({.Name = "MS Sans Serif", .Height = 13, .Bold = true});

@@ -36,6 +36,19 @@ public:
         return QAccessibleWidget::text(t);
     }
 
+    int childCount() const override { return static_cast<int>(Children().size()); }
+
+    QAccessibleInterface* child(int index) const override {
+        const QWidgetList children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (!child) return -1;
+        return static_cast<int>(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         if (Covered(*widget())) state.invisible = true;
@@ -64,6 +77,18 @@ public:
     QPoint imagePosition() const override { return rect().topLeft(); }
 
 private:
+    // The widgets a reader finds inside this one, in the order they were made.
+    QWidgetList Children() const {
+        QWidgetList children;
+        for (QObject* object : widget()->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (!child || child->isWindow()) continue;
+            const auto* control = dynamic_cast<const AccessibleControl*>(child);
+            if (!control || !control->Decorative()) children.append(child);
+        }
+        return children;
+    }
+
     const AccessibleControl* Control() const {
         return dynamic_cast<const AccessibleControl*>(widget());
     }
@@ -83,7 +108,7 @@ void ServeAccessibleControls() {
     (void)installed;
 }
 
-void AnnounceNameChange(QWidget* widget) {
+void NotifyNameChange(QWidget* widget) {
     if (!QAccessible::isActive()) return;
     QAccessibleEvent event(widget, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);

@@ -11,6 +11,8 @@ class AccessibleControl {
 public:
     virtual QAccessible::Role AccessibleRole() const = 0;
     virtual QString AccessibleName() const = 0;
+    // Decoration, which a reader has no use for, is left out of what its parent holds.
+    virtual bool Decorative() const { return false; }
 
 protected:
     ~AccessibleControl() = default;
@@ -19,6 +21,6 @@ protected:
 // Lets Qt describe the form layer's widgets. Every control lives in a form, so the forms
 // call it as they are made.
 void ServeAccessibleControls();
-// Tells a listening screen reader that the widget's name has changed; without one it
-// does nothing.
-void AnnounceNameChange(QWidget* widget);
+// Tells a listening screen reader that the widget's name has changed, so that what it has
+// kept of the name is read anew; without one it does nothing.
+void NotifyNameChange(QWidget* widget);

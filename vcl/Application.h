@@ -21,14 +21,12 @@ public:
     void Initialize();
     void SetIcon(const std::string& resourcePath);
     void SetTitle(const std::string& title);
-    const std::string& Title() const { return title_; }
 
     // Creates the form, keeps it in form, and runs its OnCreate.
     template <class FormClass> void CreateForm(FormClass*& form) {
         form = new FormClass();
         Adopt(form);
     }
-    TForm* MainForm() const { return mainForm_; }
 
     void Run();
     void ShowException(const std::exception& error);

@@ -20,28 +20,24 @@ protected:
     }
 };
 
-QPushButton& ButtonOf(const TControl& control) {
-    return *static_cast<QPushButton*>(control.Widget());
-}
-
 } // namespace
 
 TButton::TButton(TControl* parent) : TControl(parent, new PushButton(parent->Widget())) {
     // No button is the default one: Enter acts only on the button that has the focus.
-    ButtonOf(*this).setAutoDefault(false);
-    QObject::connect(&ButtonOf(*this), &QPushButton::clicked, [this] {
+    WidgetAs<QPushButton>(Widget()).setAutoDefault(false);
+    QObject::connect(&WidgetAs<QPushButton>(Widget()), &QPushButton::clicked, [this] {
         if (OnClick) OnClick();
     });
 }
 
 void TButton::SetCaption(const std::string& caption) {
-    ButtonOf(*this).setText(QString::fromStdString(caption));
+    WidgetAs<QPushButton>(Widget()).setText(QString::fromStdString(caption));
 }
 
 std::string TButton::Caption() const {
-    return ButtonOf(*this).text().toStdString();
+    return WidgetAs<QPushButton>(Widget()).text().toStdString();
 }
 
 void TButton::Click() {
-    ButtonOf(*this).click();
+    WidgetAs<QPushButton>(Widget()).click();
 }

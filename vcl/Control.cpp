@@ -7,16 +7,22 @@
 #include <QPalette>
 
 TControl::TControl(TControl* parent, QWidget* widget) : parent_(parent), widget_(widget) {
-    if (parent_) parent_->Adopt(this);
+    if (!parent_) return;
+    parent_->children_.push_back(this);
+    whenDestroyed_ = QObject::connect(widget, &QObject::destroyed, [this] {
+        widget_ = nullptr;
+        delete this;
+    });
 }
 
+// A widget goes before the widgets inside it, so a control goes before the controls inside
+// it: they learn that they are on their own.
 TControl::~TControl() {
-    children_.clear();
+    for (TControl* child : children_)
+        child->parent_ = nullptr;
+    if (parent_) std::erase(parent_->children_, this);
+    QObject::disconnect(whenDestroyed_);
     delete widget_.data();
-}
-
-void TControl::Adopt(TControl* child) {
-    children_.emplace_back(child);
 }
 
 QPoint TControl::Origin() const {

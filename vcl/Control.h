@@ -6,15 +6,20 @@
 #include <QRect>
 #include <QWidget>
 
-#include <memory>
 #include <string>
 #include <vector>
+
+// A widget that a control made, as the class it made it of.
+template <class WidgetClass> WidgetClass& WidgetAs(QWidget* widget) {
+    return *static_cast<WidgetClass*>(widget);
+}
 
 enum class TAlign { None, Top, Bottom, Left, Client };
 enum class TCursor { Default, HandPoint };
 
-// A control wraps one Qt widget. It owns the controls created inside it, and lays out
-// those that are aligned: each takes its side of what the earlier ones left over.
+// A control wraps one Qt widget and lays out the controls created inside it that are
+// aligned: each takes its side of what the earlier ones left over. Qt's parent widget owns
+// the widgets inside it, and a control inside another lives and dies with its widget.
 class TControl {
 public:
     virtual ~TControl();
@@ -29,7 +34,6 @@ public:
     int Height() const { return widget_->height(); }
 
     void SetAlign(TAlign align);
-    TAlign Align() const { return align_; }
     void SetVisible(bool visible);
     bool Visible() const { return !widget_->isHidden(); }
     void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
@@ -49,9 +53,8 @@ public:
     QWidget* Widget() const { return widget_; }
 
 protected:
-    // Takes ownership of widget; a control with a parent is owned by that parent.
+    // A control without a parent owns widget; one with a parent belongs to it.
     TControl(TControl* parent, QWidget* widget);
-    void Adopt(TControl* child);
     // Where the client area starts inside the widget: children are placed from there.
     virtual QPoint ClientOrigin() const { return {0, 0}; }
     // The part of the widget that its aligned children share out.
@@ -64,7 +67,9 @@ private:
 
     TControl* parent_;
     QPointer<QWidget> widget_;
-    std::vector<std::unique_ptr<TControl>> children_;
+    QMetaObject::Connection whenDestroyed_;
+    // In creation order, which decides the alignment.
+    std::vector<TControl*> children_;
     TAlign align_ = TAlign::None;
     TColor color_ = clBtnFace;
     TFont font_;

@@ -21,10 +21,6 @@ private:
     std::function<bool(char32_t)> accepts_;
 };
 
-QLineEdit& EditOf(const TControl& control) {
-    return *static_cast<QLineEdit*>(control.Widget());
-}
-
 // The text made last before the edit in the same parent, a label or a panel that frames
 // nothing, is the edit's prompt.
 QLabel* PromptBefore(const QWidget& edit) {
@@ -41,21 +37,23 @@ QLabel* PromptBefore(const QWidget& edit) {
 
 // A screen reader names the edit by its prompt, and tells that the prompt labels it.
 TEdit::TEdit(TControl* parent) : TControl(parent, new QLineEdit(parent->Widget())) {
-    if (QLabel* prompt = PromptBefore(EditOf(*this))) prompt->setBuddy(&EditOf(*this));
+    if (QLabel* prompt = PromptBefore(WidgetAs<QLineEdit>(Widget())))
+        prompt->setBuddy(&WidgetAs<QLineEdit>(Widget()));
 }
 
 void TEdit::SetText(const std::string& text) {
-    EditOf(*this).setText(QString::fromStdString(text));
+    WidgetAs<QLineEdit>(Widget()).setText(QString::fromStdString(text));
 }
 
 std::string TEdit::Text() const {
-    return EditOf(*this).text().toStdString();
+    return WidgetAs<QLineEdit>(Widget()).text().toStdString();
 }
 
 void TEdit::SetMaxLength(int length) {
-    EditOf(*this).setMaxLength(length);
+    WidgetAs<QLineEdit>(Widget()).setMaxLength(length);
 }
 
 void TEdit::SetCharFilter(std::function<bool(char32_t)> acceptsChar) {
-    EditOf(*this).setValidator(new CharFilter(&EditOf(*this), std::move(acceptsChar)));
+    WidgetAs<QLineEdit>(Widget()).setValidator(
+        new CharFilter(&WidgetAs<QLineEdit>(Widget()), std::move(acceptsChar)));
 }

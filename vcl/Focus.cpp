@@ -3,6 +3,7 @@
 #include "vcl/MainWindow.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 
 void GiveFocus(QWidget* widget, bool forward) {
@@ -12,7 +13,13 @@ void GiveFocus(QWidget* widget, bool forward) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
-void TFocusRules::Open() {
+void TFocusRules::SetChosen(QWidget* control) {
+    if (chosen_) chosen_->removeEventFilter(this);
+    chosen_ = control;
+    chosen_->installEventFilter(this);
+}
+
+void TFocusRules::Place() {
     QWidget* target = ChosenTarget();
     GiveFocus(target ? target : restingPlace_);
 }
@@ -24,6 +31,13 @@ void TFocusRules::MoveOn(bool forward) {
     const bool byPlayer = from && from->isEnabled() && from->isVisibleTo(window_);
     QWidget* target = byPlayer ? NextInTabOrder(from, forward) : ChosenTarget();
     GiveFocus(target ? target : restingPlace_, forward);
+}
+
+bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
+    const bool resting = restingPlace_ && window_->focusWidget() == restingPlace_;
+    if (watched == chosen_ && event->type() == QEvent::EnabledChange && resting && CanTake(chosen_))
+        GiveFocus(chosen_);
+    return false;
 }
 
 QWidget* TFocusRules::ChosenTarget() const {

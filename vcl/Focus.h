@@ -4,24 +4,30 @@
 #include <QWidget>
 
 // Where a window's keyboard focus goes when the player does not put it somewhere himself:
-// when the window opens or comes up with no focus, and when the focused control is disabled
-// or hidden. It goes to the window's chosen control if that can take it, else to the window's
-// first control in tab order, else nowhere: it rests on the window's client area, where
-// no key acts. Tab and Shift+Tab go along the tab order as the player expects.
-class TFocusRules {
+// when the window opens or comes up with no focus, when the focused control is disabled
+// or hidden, and when the player has confirmed one of the window's dialogs. It goes to the
+// window's chosen control if that can take it, else to the window's first control in tab
+// order, else nowhere: it rests on the window's client area, where no key acts, until the
+// chosen control can take it. Tab and Shift+Tab go along the tab order as the player expects.
+class TFocusRules : public QObject {
 public:
     explicit TFocusRules(QWidget* window) : window_(window) {}
 
     // The client area, where the focus rests when nothing may take it.
     void SetRestingPlace(QWidget* client) { restingPlace_ = client; }
     // The control that the player most likely uses next; without one, the first in tab order.
-    void SetChosen(QWidget* control) { chosen_ = control; }
+    void SetChosen(QWidget* control);
 
-    // The window opens: the focus goes where it would go by itself.
-    void Open();
+    // The focus goes where it would go by itself: as the window opens, and once the player
+    // has confirmed one of its dialogs, which changes what he does next.
+    void Place();
     // Qt asks the window to move the focus on: for Tab, for a focused control that lost
     // the focus, or for a window that became active with nothing focused.
     void MoveOn(bool forward);
+
+protected:
+    // A chosen control that comes back on takes a focus that rests.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* ChosenTarget() const;
@@ -45,6 +51,8 @@ public:
     ~TKeysComeBack();
     TKeysComeBack(const TKeysComeBack&) = delete;
     TKeysComeBack& operator=(const TKeysComeBack&) = delete;
+
+    QWidget* Owner() const { return owner_; }
 
 private:
     QPointer<QWidget> owner_;

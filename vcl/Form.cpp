@@ -1,6 +1,7 @@
 #include "vcl/Form.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/Announcement.h"
 #include "vcl/Focus.h"
 
 #include <QCloseEvent>
@@ -20,6 +21,7 @@ public:
     explicit FormWindow(TForm& form) : form_(form) {}
 
     TFocusRules focus{this};
+    TAnnouncement announcement{this};
     bool closesOnEscape = false;
     TMainMenu* menu = nullptr;
 
@@ -53,10 +55,6 @@ private:
     TForm& form_;
 };
 
-FormWindow& WindowOf(const TForm& form) {
-    return *static_cast<FormWindow*>(form.Window());
-}
-
 QWidget* NewClientArea(TForm& form, int width, int height) {
     auto* client = new QWidget(new FormWindow(form));
     client->resize(width, height);
@@ -76,7 +74,7 @@ TForm::TForm(int clientWidth, int clientHeight)
     : TControl(nullptr, NewClientArea(*this, clientWidth, clientHeight)) {
     ServeAccessibleControls();
     SetBorderIcons(TBorderIcons::MinimizeAndClose);
-    WindowOf(*this).focus.SetRestingPlace(Widget());
+    WidgetAs<FormWindow>(Window()).focus.SetRestingPlace(Widget());
     ApplyColor();
     Relayout();
 }
@@ -101,17 +99,33 @@ void TForm::SetBorderIcons(TBorderIcons icons) {
 }
 
 void TForm::SetNextControl(TControl* control) {
-    WindowOf(*this).focus.SetChosen(control->Widget());
+    WidgetAs<FormWindow>(Window()).focus.SetChosen(control->Widget());
+}
+
+void TForm::SetTabOrder(std::initializer_list<TControl*> controls) {
+    const TControl* before = nullptr;
+    for (const TControl* control : controls) {
+        if (before) QWidget::setTabOrder(before->Widget(), control->Widget());
+        before = control;
+    }
+}
+
+void TForm::SetRestingHint(const std::string& hint) {
+    Widget()->setAccessibleDescription(QString::fromStdString(hint));
+}
+
+void TForm::Announce(const std::string& sentence) {
+    WidgetAs<FormWindow>(Window()).announcement.Say(sentence);
 }
 
 void TForm::SetClosesOnEscape(bool closes) {
-    WindowOf(*this).closesOnEscape = closes;
+    WidgetAs<FormWindow>(Window()).closesOnEscape = closes;
 }
 
 TMainMenu* TForm::CreateMainMenu() {
     auto* bar = new QMenuBar(Window());
     menu_ = std::make_unique<TMainMenu>(bar);
-    WindowOf(*this).menu = menu_.get();
+    WidgetAs<FormWindow>(Window()).menu = menu_.get();
     Relayout();
     return menu_.get();
 }
@@ -123,7 +137,7 @@ void TForm::Show() {
         const QRect screen = window->screen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
     }
-    WindowOf(*this).focus.Open();
+    WidgetAs<FormWindow>(Window()).focus.Place();
     window->show();
     window->raise();
     window->activateWindow();
@@ -139,6 +153,8 @@ int TForm::ShowModal() {
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     Window()->hide();
+    if (auto* owner = dynamic_cast<FormWindow*>(keys.Owner()); owner && modalResult_ == mrOk)
+        owner->focus.Place();
     return modalResult_;
 }
 

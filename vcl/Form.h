@@ -4,6 +4,7 @@
 #include "vcl/Menu.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QEventLoop;
@@ -24,9 +25,17 @@ public:
     void SetBorderIcons(TBorderIcons icons);
     TMainMenu* CreateMainMenu();
     // The control the player most likely uses next. The focus goes there by itself when the
-    // window opens and when the focused control is disabled; while it cannot take the focus,
-    // no control holds it. Without one, the window's first control in tab order is used.
+    // window opens, when the focused control is disabled and when the player confirms one of
+    // the window's dialogs; while it cannot take the focus, no control holds it, and it takes
+    // the focus back as soon as it can. Without one, the window's first control in tab order
+    // is used.
     void SetNextControl(TControl* control);
+    // The order in which Tab goes through these controls of the window.
+    void SetTabOrder(std::initializer_list<TControl*> controls);
+    // What a screen reader tells of the window where the focus rests, such as what to do.
+    void SetRestingHint(const std::string& hint);
+    // Has a listening screen reader say the sentence, without moving the focus.
+    void Announce(const std::string& sentence);
     // Escape closes the window as its close box does.
     void SetClosesOnEscape(bool closes);
 

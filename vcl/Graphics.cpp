@@ -21,14 +21,14 @@ TBitmap TBitmap::FromResource(const std::string& path) {
 }
 
 TColor TBitmap::Pixel(int x, int y) const {
-    return image_.pixel(x, y) & 0xFFFFFF;
+    return image_.pixel(x, y) & RGB_MASK;
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {
     if (surface_.Empty()) {
         // A fresh surface is white and the size of its control.
         surface_.Image() = QImage(owner_.size(), QImage::Format_RGB32);
-        surface_.Image().fill(Qt::white);
+        surface_.Image().fill(ToQColor(clWhite));
     }
     QPainter painter(&surface_.Image());
     painter.drawImage(x, y, picture.Image());

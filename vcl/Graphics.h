@@ -29,15 +29,12 @@ inline constexpr TColor clBtnFace = 0xFF00000F;
 
 QColor ToQColor(TColor color);
 
-enum class TFontCharset { Default, Russian };
-
 // A font by pixel height, as the layouts give them.
 struct TFont {
     std::string Name = "MS Sans Serif";
     int Height = 11;
     bool Bold = false;
     TColor Color = clBlack;
-    TFontCharset Charset = TFontCharset::Default;
 };
 
 // A picture in memory, with a few words on what it shows for those who cannot see it.

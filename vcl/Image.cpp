@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr QRgb kSeeThrough = qRgba(0, 0, 0, 0);
+
 // The picture with every pixel of its bottom-left pixel's colour made see-through.
 QImage KeyedOut(const QImage& picture) {
     QImage shown = picture.convertToFormat(QImage::Format_ARGB32);
@@ -13,7 +15,7 @@ QImage KeyedOut(const QImage& picture) {
     for (int y = 0; y < shown.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(shown.scanLine(y));
         for (int x = 0; x < shown.width(); ++x)
-            if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
+            if (line[x] == key) line[x] = kSeeThrough;
     }
     return shown;
 }
@@ -26,8 +28,10 @@ public:
     TBitmap picture;
     TCanvas canvas{picture, *this};
     bool transparent = false;
+    bool decorative = false;
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::Graphic; }
+    bool Decorative() const override { return decorative; }
     QString AccessibleName() const override {
         return QString::fromStdString(canvas.Drawn() ? canvas.Description()
                                                      : picture.Description());
@@ -41,41 +45,41 @@ protected:
     }
 };
 
-ImageWidget& ImageOf(const TControl& control) {
-    return *static_cast<ImageWidget*>(control.Widget());
-}
-
 } // namespace
 
 TImage::TImage(TControl* parent) : TControl(parent, new ImageWidget(parent->Widget())) {}
 
 TCanvas* TImage::Canvas() {
-    return &ImageOf(*this).canvas;
+    return &WidgetAs<ImageWidget>(Widget()).canvas;
 }
 
 void TImage::SetTransparent(bool transparent) {
-    ImageOf(*this).transparent = transparent;
+    WidgetAs<ImageWidget>(Widget()).transparent = transparent;
     Widget()->update();
 }
 
 bool TImage::Transparent() const {
-    return ImageOf(*this).transparent;
+    return WidgetAs<ImageWidget>(Widget()).transparent;
+}
+
+void TImage::SetDecorative(bool decorative) {
+    WidgetAs<ImageWidget>(Widget()).decorative = decorative;
 }
 
 void TImage::LoadPicture(const std::string& resourcePath) {
-    ImageOf(*this).picture = TBitmap::FromResource(resourcePath);
-    ImageOf(*this).canvas.Forget();
+    WidgetAs<ImageWidget>(Widget()).picture = TBitmap::FromResource(resourcePath);
+    WidgetAs<ImageWidget>(Widget()).canvas.Forget();
     Widget()->update();
 }
 
 void TImage::DescribePicture(const std::string& description) {
-    ImageOf(*this).picture.SetDescription(description);
+    WidgetAs<ImageWidget>(Widget()).picture.SetDescription(description);
 }
 
-void TImage::Announce() {
-    AnnounceNameChange(Widget());
+void TImage::NotifyReaders() {
+    NotifyNameChange(Widget());
 }
 
 const TBitmap& TImage::Picture() const {
-    return ImageOf(*this).picture;
+    return WidgetAs<ImageWidget>(Widget()).picture;
 }

@@ -4,10 +4,6 @@
 
 namespace {
 
-QLabel& LabelOf(const TControl& control) {
-    return *static_cast<QLabel*>(control.Widget());
-}
-
 // The line is centred on the box rather than hung from its top: the stand-in faces leave room
 // for accents above the letters, and their lines can be taller than a box sized for the
 // layout's own faces; from the top, the descenders would be cut off.
@@ -18,19 +14,18 @@ Qt::Alignment ToQt(TAlignment alignment) {
 } // namespace
 
 TLabel::TLabel(TControl* parent) : TControl(parent, new QLabel(parent->Widget())) {
-    LabelOf(*this).setTextFormat(Qt::PlainText);
-    LabelOf(*this).setAlignment(ToQt(alignment_));
+    WidgetAs<QLabel>(Widget()).setTextFormat(Qt::PlainText);
+    WidgetAs<QLabel>(Widget()).setAlignment(ToQt(TAlignment::LeftJustify));
 }
 
 void TLabel::SetCaption(const std::string& caption) {
-    LabelOf(*this).setText(QString::fromStdString(caption));
+    WidgetAs<QLabel>(Widget()).setText(QString::fromStdString(caption));
 }
 
 std::string TLabel::Caption() const {
-    return LabelOf(*this).text().toStdString();
+    return WidgetAs<QLabel>(Widget()).text().toStdString();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
-    alignment_ = alignment;
-    LabelOf(*this).setAlignment(ToQt(alignment));
+    WidgetAs<QLabel>(Widget()).setAlignment(ToQt(alignment));
 }

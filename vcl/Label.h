@@ -12,8 +12,4 @@ public:
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     void SetAlignment(TAlignment alignment);
-    TAlignment Alignment() const { return alignment_; }
-
-private:
-    TAlignment alignment_ = TAlignment::LeftJustify;
 };

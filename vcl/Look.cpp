@@ -41,23 +41,35 @@ void SetRole(QPalette& palette, QPalette::ColorRole role, const QColor& active,
     palette.setColor(QPalette::Disabled, role, disabled);
 }
 
-} // namespace
+// The classic desktop's colours that the game's own constants do not name.
+constexpr TColor kMid = 0xA0A0A0;
+constexpr TColor kDarkShadow = 0x404040;
+constexpr TColor kSelection = 0x0A246A;
+constexpr TColor kHintBackground = 0xFFFFE1;
 
-QPalette ClassicPalette() {
+QPalette MakeClassicPalette() {
     const QColor face = ToQColor(clBtnFace);
-    const QColor black(Qt::black), white(Qt::white), grey(ToQColor(clGray));
-    QPalette palette(black, face, white, grey, QColor(160, 160, 160), black, white, white, face);
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    const QColor black = ToQColor(clBlack), white = ToQColor(clWhite), grey = ToQColor(clGray);
+    const QColor hint = ToQColor(kHintBackground);
+    QPalette palette(black, face, white, grey, ToQColor(kMid), black, white, white, face);
+    palette.setColor(QPalette::Shadow, ToQColor(kDarkShadow));
     palette.setColor(QPalette::Midlight, face);
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         SetRole(palette, role, black, grey);
     SetRole(palette, QPalette::Base, white, face);
-    SetRole(palette, QPalette::Highlight, QColor(10, 36, 106), grey);
+    SetRole(palette, QPalette::Highlight, ToQColor(kSelection), grey);
     SetRole(palette, QPalette::HighlightedText, white, face);
-    SetRole(palette, QPalette::ToolTipBase, QColor(255, 255, 225), QColor(255, 255, 225));
+    SetRole(palette, QPalette::ToolTipBase, hint, hint);
     SetRole(palette, QPalette::ToolTipText, black, black);
     SetRole(palette, QPalette::PlaceholderText, grey, grey);
     SetRole(palette, QPalette::Link, ToQColor(clBlue), grey);
+    return palette;
+}
+
+} // namespace
+
+const QPalette& ClassicPalette() {
+    static const QPalette palette = MakeClassicPalette();
     return palette;
 }
 

@@ -4,5 +4,5 @@ class QPalette;
 
 // The one look of every window: the classic light desktop style and palette the game's
 // colours were chosen against, whatever style, theme or colour scheme the desktop sets.
-QPalette ClassicPalette();
+const QPalette& ClassicPalette();
 void ApplyClassicLook();

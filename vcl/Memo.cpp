@@ -4,16 +4,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-namespace {
-
-QTextEdit& MemoOf(const TControl& control) {
-    return *static_cast<QTextEdit*>(control.Widget());
-}
-
-} // namespace
-
 TMemo::TMemo(TControl* parent) : TControl(parent, new QTextEdit(parent->Widget())) {
-    QTextEdit& memo = MemoOf(*this);
+    QTextEdit& memo = WidgetAs<QTextEdit>(Widget());
     memo.setReadOnly(true);
     memo.setAcceptRichText(false);
     // A caret that the arrow keys move line by line lets a screen reader read each line.
@@ -26,7 +18,7 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
     QStringList text;
     for (const std::string& line : lines)
         text << QString::fromStdString(line);
-    QTextEdit& memo = MemoOf(*this);
+    QTextEdit& memo = WidgetAs<QTextEdit>(Widget());
     memo.setPlainText(text.join('\n'));
     QTextCursor all(memo.document());
     all.select(QTextCursor::Document);
@@ -38,7 +30,7 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 
 std::vector<std::string> TMemo::Lines() const {
     std::vector<std::string> lines;
-    for (QTextBlock block = MemoOf(*this).document()->begin(); block.isValid();
+    for (QTextBlock block = WidgetAs<QTextEdit>(Widget()).document()->begin(); block.isValid();
          block = block.next())
         lines.push_back(block.text().toStdString());
     return lines;

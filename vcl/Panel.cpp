@@ -13,7 +13,8 @@ class PanelWidget : public QLabel, public AccessibleControl {
 public:
     explicit PanelWidget(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
-    TBevelCut outer = TBevelCut::Raised;
+    // Every panel of the game is raised outside.
+    static constexpr TBevelCut outer = TBevelCut::Raised;
     TBevelCut inner = TBevelCut::None;
     int bevelWidth = 1;
     bool borderSingle = false;
@@ -47,43 +48,34 @@ protected:
     }
 };
 
-PanelWidget& PanelOf(const TControl& control) {
-    return *static_cast<PanelWidget*>(control.Widget());
-}
-
 } // namespace
 
 TPanel::TPanel(TControl* parent) : TControl(parent, new PanelWidget(parent->Widget())) {
     ApplyColor();
 }
 
-void TPanel::SetBevelOuter(TBevelCut cut) {
-    PanelOf(*this).outer = cut;
-    Restyled();
-}
-
 void TPanel::SetBevelInner(TBevelCut cut) {
-    PanelOf(*this).inner = cut;
+    WidgetAs<PanelWidget>(Widget()).inner = cut;
     Restyled();
 }
 
 void TPanel::SetBevelWidth(int width) {
-    PanelOf(*this).bevelWidth = width;
+    WidgetAs<PanelWidget>(Widget()).bevelWidth = width;
     Restyled();
 }
 
 void TPanel::SetBorderSingle(bool single) {
-    PanelOf(*this).borderSingle = single;
+    WidgetAs<PanelWidget>(Widget()).borderSingle = single;
     Restyled();
 }
 
 // The label tells a listening screen reader of the new text.
 void TPanel::SetCaption(const std::string& caption) {
-    PanelOf(*this).setText(QString::fromStdString(caption));
+    WidgetAs<PanelWidget>(Widget()).setText(QString::fromStdString(caption));
 }
 
 std::string TPanel::Caption() const {
-    return PanelOf(*this).text().toStdString();
+    return WidgetAs<PanelWidget>(Widget()).text().toStdString();
 }
 
 void TPanel::Restyled() {
@@ -93,12 +85,12 @@ void TPanel::Restyled() {
 
 // The single border lies outside the client area, as a window's frame does.
 QPoint TPanel::ClientOrigin() const {
-    const int border = PanelOf(*this).BorderWidth();
+    const int border = WidgetAs<PanelWidget>(Widget()).BorderWidth();
     return {border, border};
 }
 
 QRect TPanel::ClientRect() const {
-    const int inset = PanelOf(*this).Inset();
+    const int inset = WidgetAs<PanelWidget>(Widget()).Inset();
     return Widget()->rect().adjusted(inset, inset, -inset, -inset);
 }
 
@@ -107,6 +99,6 @@ QRect TPanel::AlignmentArea() const {
 }
 
 void TPanel::ApplyColor() {
-    PanelOf(*this).color = ToQColor(Color());
+    WidgetAs<PanelWidget>(Widget()).color = ToQColor(Color());
     Widget()->update();
 }

@@ -8,7 +8,6 @@ class TPanel : public TControl {
 public:
     explicit TPanel(TControl* parent);
 
-    void SetBevelOuter(TBevelCut cut);
     void SetBevelInner(TBevelCut cut);
     void SetBevelWidth(int width);
     void SetBorderSingle(bool single);

@@ -2,8 +2,10 @@
 
 #include "vcl/Accessible.h"
 #include "vcl/Bevel.h"
+#include "vcl/Look.h"
 
 #include <QPainter>
+#include <QPalette>
 
 namespace {
 
@@ -19,16 +21,12 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), ToQColor(clBtnFace));
+        painter.fillRect(rect(), ClassicPalette().button());
         const QRect panel = DrawBevel(painter, rect().adjusted(0, 2, 0, 0), TBevelCut::Lowered, 1);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(panel, Qt::AlignCenter, text);
     }
 };
-
-StatusBarWidget& BarOf(const TControl& control) {
-    return *static_cast<StatusBarWidget*>(control.Widget());
-}
 
 } // namespace
 
@@ -36,11 +34,11 @@ TStatusBar::TStatusBar(TControl* parent)
     : TControl(parent, new StatusBarWidget(parent->Widget())) {}
 
 void TStatusBar::SetPanelText(const std::string& text) {
-    BarOf(*this).text = QString::fromStdString(text);
+    WidgetAs<StatusBarWidget>(Widget()).text = QString::fromStdString(text);
     Widget()->update();
-    AnnounceNameChange(Widget());
+    NotifyNameChange(Widget());
 }
 
 std::string TStatusBar::PanelText() const {
-    return BarOf(*this).text.toStdString();
+    return WidgetAs<StatusBarWidget>(Widget()).text.toStdString();
 }

@@ -3,14 +3,13 @@
 #include "game/Constants.h"
 #include "game/GameState.h"
 #include "game/SaveFiles.h"
-#include "players/Registration.h"
+#include "game/Speech.h"
 
 TTkubik* Tkubik = nullptr;
 
 namespace {
 
-const TFont kButtonFont{
-    .Name = "Comic Sans MS", .Height = 13, .Bold = true, .Charset = TFontCharset::Russian};
+const TFont kButtonFont{.Name = "Comic Sans MS", .Height = 13, .Bold = true};
 const TFont kPocketFont{.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clYellow};
 const TFont kBankFont{.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed};
 const TFont kTitleFont{.Name = "Comic Sans MS", .Height = 24, .Bold = true, .Color = clYellow};
@@ -35,6 +34,12 @@ TImage* Transparent(TImage* image, const std::string& hint = "") {
     return image;
 }
 
+// Only the thrown dice and the mushroom tell the player anything; a reader skips the rest.
+TImage* Decoration(TImage* image) {
+    image->SetDecorative(true);
+    return image;
+}
+
 TButton* GameButton(TButton* button, const std::string& caption, const std::string& hint,
                     bool handCursor) {
     button->SetCaption(caption);
@@ -54,10 +59,12 @@ TTkubik::TTkubik() : TForm(414, 279) {
     CreateHiddenPictures();
     Panel2 =
         Place(Styled(new TPanel(this), clBlue, TBevelCut::None, 3, true), TAlign::Client, 414, 260);
-    Image7 = Place(Picture(new TImage(Panel2), "mushroom_look_left.xpm"), 8, 104, 30, 35);
-    Image8 = Place(Picture(new TImage(Panel2), "mushroom_look_right.xpm"), 48, 104, 30, 35);
-    Image9 = Place(Picture(new TImage(Panel2), "mushroom_grin.xpm"), 88, 104, 30, 35);
-    Image10 = Place(Picture(new TImage(Panel2), "mushroom_gape.xpm"), 128, 104, 30, 35);
+    Image7 =
+        Place(Decoration(Picture(new TImage(Panel2), "mushroom_look_left.xpm")), 8, 104, 30, 35);
+    Image8 =
+        Place(Decoration(Picture(new TImage(Panel2), "mushroom_look_right.xpm")), 48, 104, 30, 35);
+    Image9 = Place(Decoration(Picture(new TImage(Panel2), "mushroom_grin.xpm")), 88, 104, 30, 35);
+    Image10 = Place(Decoration(Picture(new TImage(Panel2), "mushroom_gape.xpm")), 128, 104, 30, 35);
     CreateTitleStrip();
     CreateButtonBar();
     CreateDiceStrip();
@@ -67,15 +74,16 @@ TTkubik::TTkubik() : TForm(414, 279) {
     // The roll timer waits for «Бросок», so an idle game does not wake ten times a second.
     Timer2->SetEnabled(false);
     CreateMenu();
+    KeysForPlay();
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
     OnCreate = [this] { FormCreate(); };
 }
 
-// The window closes at the end of the game, by its close box or a signal.
+// The window closes at the end of the game, by its close box or a signal: a best result
+// that waited on another game's save is not lost.
 TTkubik::~TTkubik() {
     SaveUnsavedRecordAtEnd(game);
-    LetPlayerGo();
 }
 
 void TTkubik::CreateHiddenPictures() {
@@ -87,8 +95,10 @@ void TTkubik::CreateHiddenPictures() {
     Image4 = Place(Picture(new TImage(Panel1), "die4.xpm"), 88, 24, 20, 20);
     Image5 = Place(Picture(new TImage(Panel1), "die5.xpm"), 112, 24, 20, 20);
     Image6 = Place(Picture(new TImage(Panel1), "die6.xpm"), 136, 24, 20, 20);
-    for (TImage* holder : {Image1, Image2, Image3, Image4, Image5, Image6})
+    for (TImage* holder : {Image1, Image2, Image3, Image4, Image5, Image6}) {
         holder->SetVisible(false);
+        holder->SetDecorative(true);
+    }
 }
 
 void TTkubik::CreateTitleStrip() {
@@ -98,8 +108,8 @@ void TTkubik::CreateTitleStrip() {
     Label1->SetCaption(":)  Г р о х т ы  :)");
     Label1->SetAlignment(TAlignment::Center);
     Label1->SetFont(kTitleFont);
-    ImL = Place(Transparent(new TImage(Panel4)), 16, 11, 20, 20);
-    ImR = Place(Transparent(new TImage(Panel4)), 360, 11, 20, 20);
+    ImL = Place(Decoration(Transparent(new TImage(Panel4))), 16, 11, 20, 20);
+    ImR = Place(Decoration(Transparent(new TImage(Panel4))), 360, 11, 20, 20);
 }
 
 void TTkubik::CreateButtonBar() {
@@ -107,10 +117,10 @@ void TTkubik::CreateButtonBar() {
                    404, 48);
     New =
         Place(GameButton(new TButton(Panel3), "Новая", "Начать новую игру", true), 16, 10, 75, 25);
-    ImL2 = Place(Transparent(new TImage(Panel3)), 132, 11, 20, 20);
+    ImL2 = Place(Decoration(Transparent(new TImage(Panel3))), 132, 11, 20, 20);
     Brosok =
         Place(GameButton(new TButton(Panel3), "Бросок", "Бросить грохты", true), 158, 10, 75, 25);
-    ImR2 = Place(Transparent(new TImage(Panel3)), 238, 11, 20, 20);
+    ImR2 = Place(Decoration(Transparent(new TImage(Panel3))), 238, 11, 20, 20);
     Exit = Place(GameButton(new TButton(Panel3), "Выход", "Выход из игры", true), 310, 10, 75, 25);
     New->SetEnabled(false);
     Brosok->SetEnabled(false);
@@ -122,7 +132,7 @@ void TTkubik::CreateButtonBar() {
 void TTkubik::CreateDiceStrip() {
     Panel5 =
         Place(Styled(new TPanel(Panel2), clGreen, TBevelCut::Lowered), TAlign::Bottom, 404, 23);
-    Im = Place(Transparent(new TImage(Panel5)), TAlign::Bottom, 400, 20);
+    Im = Place(Decoration(Transparent(new TImage(Panel5))), TAlign::Bottom, 400, 20);
 }
 
 void TTkubik::CreatePlayArea() {
@@ -155,8 +165,15 @@ void TTkubik::CreateMoneyAndDice() {
     Vse->SetEnabled(false);
     Stavka->OnClick = [this] { StavkaClick(); };
     Vse->OnClick = [this] { VseClick(); };
-    // Staking is what a player does next, and the focus never falls to «Выход» on its own.
+}
+
+// Staking is what a player does next, and the focus never falls to «Выход» on its own.
+// A stake keeps the focus, so a key pressed twice stakes twice and throws nothing; the
+// throw is one Tab away, and «Выход» as far from it as the order allows.
+void TTkubik::KeysForPlay() {
     SetNextControl(Stavka);
+    SetTabOrder({Stavka, Brosok, Vse, New, Exit});
+    SetRestingHint(NoPlayerHint());
 }
 
 // Each menu, and the bar, marks a letter of its own in every caption.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/PlayerClaim.h"
 #include "vcl/Vcl.h"
 
 #include <memory>
@@ -11,8 +12,7 @@
 class TTkubik : public TForm {
 public:
     TTkubik();
-    // The window's player is free for another game once the window is gone.
-    ~TTkubik() override;
+    ~TTkubik();
 
     TStatusBar* StatusBar1;
     TPanel* Panel1;
@@ -87,8 +87,12 @@ private:
     void CreatePlayArea();
     void CreateMoneyAndDice();
     void CreateMenu();
+    void KeysForPlay();
+    void PlayerEntered();
 
     Board board_;
+    // The window's hold on its player, who is free for another game once the window is gone.
+    PlayerClaim playing_;
 };
 
 extern TTkubik* Tkubik;

@@ -3,12 +3,13 @@
 #include "board/Drawing.h"
 #include "board/Pictures.h"
 #include "board/Play.h"
-#include "game/Constants.h"
 #include "game/FileMessages.h"
 #include "game/GameState.h"
 #include "game/PlayDirectory.h"
 #include "game/Random.h"
+#include "game/Rules.h"
 #include "game/SaveFiles.h"
+#include "game/Speech.h"
 #include "players/Registration.h"
 #include "windows/UHelp.h"
 #include "windows/URek.h"
@@ -48,9 +49,11 @@ void TTkubik::FormCreate() {
     RemoveLeftoverSaves();
 }
 
-// A best result that waited on another game's save is not lost on the way out.
+// The process ends at once, and the window is never destroyed: a best result that waited on
+// another game's save is written, and the player let go, here.
 void TTkubik::ExitClick() {
     SaveUnsavedRecordAtEnd(game);
+    playing_ = PlayerClaim();
     std::exit(1);
 }
 
@@ -60,26 +63,33 @@ void TTkubik::Timer1Timer() {
 
 void TTkubik::NewClick() {
     NewGame(board_);
+    Announce(NewGameSentence(game));
 }
 
 void TTkubik::StavkaClick() {
-    StakeTen(board_);
+    Announce(StakeSentence(game, StakeTen(board_)));
 }
 
 void TTkubik::BrosokClick() {
     Throw(board_);
     // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
-    Timer2->RunTicks(kRollTicksPerThrow);
+    Timer2->SetEnabled(true);
 }
 
+// The settled throw is told once the focus is back on the stake, since a reader stops
+// speaking when the focus moves.
 void TTkubik::Timer2Timer() {
     const bool wasRolling = game.rolling;
+    const Money before = game.pocket;
     RollTick(board_);
-    if (wasRolling && !game.rolling) Stavka->SetFocus();
+    // Between throws the roll timer sleeps; the rules count a throw's ticks.
+    if (!game.rolling) Timer2->SetEnabled(false);
+    if (wasRolling && !game.rolling)
+        Announce(ThrowSentence(game, Judge(game.dice), game.pocket - before));
 }
 
 void TTkubik::VseClick() {
-    StakeEverything(board_);
+    Announce(StakeSentence(game, StakeEverything(board_)));
 }
 
 void TTkubik::MHelpClick() {
@@ -91,11 +101,16 @@ void TTkubik::MLuchClick() {
     FRek->ShowModal();
 }
 
-// A player who has just entered stakes next.
 void TTkubik::MNewClick() {
-    if (RegisterPlayer(*this, board_)) Stavka->SetFocus();
+    if (RegisterPlayer(*this, board_, playing_)) PlayerEntered();
 }
 
 void TTkubik::MOpenClick() {
-    if (LogIn(*this, board_)) Stavka->SetFocus();
+    if (LogIn(*this, board_, playing_)) PlayerEntered();
+}
+
+// The start's hint has done its work; the focus goes on to the stake by itself.
+void TTkubik::PlayerEntered() {
+    SetRestingHint("");
+    Announce(PlayerSentence(game));
 }

@@ -11,11 +11,7 @@ TFRek::TFRek() : TForm(334, 77) {
     PRek->SetColor(clGreen);
     PRek->SetBevelInner(TBevelCut::Lowered);
     PRek->SetBevelWidth(10);
-    PRek->SetFont({.Name = "Comic Sans MS",
-                   .Height = 16,
-                   .Bold = true,
-                   .Color = clRed,
-                   .Charset = TFontCharset::Russian});
+    PRek->SetFont({.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed});
 }
 
 std::string BestResultText(const std::string& holder, Money money) {

@@ -4,9 +4,9 @@
 Usage: a11y_play.py GAME-PID PLAY-DIR CLOCK. The game's calendar clock is pinned to CLOCK,
 so its dice are those of the generator seeded with it. Registers a player (the name is typed
 with xdotool), stakes 10 and throws by the buttons' actions, then checks what the dice, the
-pocket and the bank say against those dice and the player file the game saved, and that the
-throw was announced once, when it settled. Prints the main window's tree, then reads the best
-result and the help line by line.
+pocket and the bank say against those dice and the player file the game saved, that the
+throw was told once, when it settled, and that the decoration is not there to read. Prints
+the main window's tree, then reads the best result and the help line by line.
 """
 
 import pathlib
@@ -17,6 +17,8 @@ import time
 
 import pyatspi
 from gi.repository import Atspi, GLib
+
+from pinned_dice import dice
 
 NAME = "Оля"
 START = "Grokhty v2.0"
@@ -40,14 +42,6 @@ def check(what, got, wanted):
 
 def die(face):
     return f"Кубик: {face}"
-
-
-def dice(clock):
-    """The faces the game's generator gives after seeding with clock, one after another."""
-    state = (clock * 22695477 + 1) % 2**32
-    while True:
-        state = (state * 0x0000015A00004E35 + 1) % 2**64
-        yield ((state >> 32) & 0x7FFFFFFF) % 6 + 1
 
 
 def pump(seconds):
@@ -116,9 +110,9 @@ def press_opening_modal(node):
 
 
 def images(root):
-    """The images in sight, in the tree's order: the title's two decorative dice, the two
-    between the buttons, the strip, the mushroom and the three dice of a throw."""
-    return [n for n in walk(root) if n.getRole() == pyatspi.ROLE_IMAGE and showing(n)]
+    """The images a reader finds, in the tree's order: the mushroom and the three dice of a
+    throw; the decoration and the hidden picture holders are not among them."""
+    return [n for n in walk(root) if n.getRole() == pyatspi.ROLE_IMAGE]
 
 
 def labels(root):
@@ -260,8 +254,9 @@ def read_help(app, pid, main_window):
 def main():
     pid, play, clock = int(sys.argv[1]), pathlib.Path(sys.argv[2]), int(sys.argv[3])
     faces = dice(clock)
-    at_start = [next(faces) for _ in range(4 + 20)]
-    at_registration = [next(faces) for _ in range(4)]
+    # The decoration draws 24 dice at start and 4 at registration.
+    for _ in range(24 + 4):
+        next(faces)
     thrown = [[next(faces) for _ in range(3)] for _ in range(15)][-1]
     pocket = 10 + payout(thrown, 10)
     money = [f"Карман:    {pocket} $", "Банк:    0 $"]
@@ -270,11 +265,16 @@ def main():
     main_window = wait_for("the main window", lambda: window(app, pyatspi.ROLE_FRAME, START))
     # Qt sends only the events someone listens for; the listener comes once the game is on
     # the bus, which then tells it of the listener (one there before may go unnoticed).
-    heard = []
-    event = "object:property-change:accessible-name"
-    listener = pyatspi.Registry.registerEventListener(
-        lambda e: heard.append((e.source, e.source.name)), event
-    )
+    heard, said = [], []
+    renamed, shown = "object:property-change:accessible-name", "object:state-changed:showing"
+
+    def listen(event):
+        if event.type == renamed:
+            heard.append((event.source, event.source.name))
+        elif event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            said.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(listen, renamed, shown)
     buttons = find_buttons(main_window)
 
     def game_buttons():
@@ -283,16 +283,14 @@ def main():
     check("game buttons without a player", game_buttons(), [False] * 4)
     check("«Выход» on", enabled(buttons["Выход"]), True)
 
-    shown = images(main_window)
-    check("images in sight", len(shown), 9)
-    decor, strip, mushroom, throw_dice = shown[:4], shown[4], shown[5], shown[6:]
-    check("decorative dice at start", names(decor), [die(f) for f in at_start[:4]])
-    check("the strip", strip.name, ", ".join(die(f) for f in at_start[4:]))
+    found = images(main_window)
+    check("images a reader finds", len(found), 4)
+    mushroom, throw_dice = found[0], found[1:]
+    check("all in sight", [showing(image) for image in found], [True] * 4)
     check("dice at start", names(throw_dice), [die(6)] * 3)
     check("money without a player", labels(main_window)[1:], ["", ""])
 
     register(app, main_window, play)
-    check("decorative dice of the new game", names(decor), [die(f) for f in at_registration])
     check("dice of the new game", names(throw_dice), [die(6)] * 3)
     check("money of the new game", labels(main_window)[1:], ["Карман:    20 $", "Банк:    0 $"])
     check("buttons ready", game_buttons(), [True, False, True, True])
@@ -303,6 +301,7 @@ def main():
     wait_for("«Бросок» on", lambda: enabled(buttons["Бросок"]))
 
     heard.clear()
+    said.clear()
     press(buttons["Бросок"])
     wait_for("the settled throw saved", lambda: saved_pocket(play) != 20)
     check("the pocket saved", saved_pocket(play), pocket)
@@ -317,6 +316,9 @@ def main():
     wait_for("the settled throw heard", lambda: len(told()) >= 5)
     pump(0.5)
     check("announced", told(), [die(f) for f in thrown] + money)
+    outcome = {1: "тройка, выигрыш 30 $", 2: "пара, выигрыш 20 $", 3: "проигрыш"}[len(set(thrown))]
+    sentence = f"Выпало {', '.join(map(str, thrown))}: {outcome}. Карман {pocket} $, банк 0 $."
+    check("the throw told", said, [sentence])
     face = FACES[10 if payout(thrown, 10) == 0 else 9]
     for source, name in heard:
         if source == mushroom and name not in LOOKS:
@@ -328,7 +330,7 @@ def main():
     check("the best result saved", saved_record(play), pocket)
     read_best_result(app, pid, main_window, play)
     read_help(app, pid, main_window)
-    pyatspi.Registry.deregisterEventListener(listener, event)
+    pyatspi.Registry.deregisterEventListener(listen, renamed, shown)
     press_opening_modal(buttons["Выход"])
 
 

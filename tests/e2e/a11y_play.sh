@@ -9,21 +9,6 @@ source "$(dirname "$0")/lib.sh"
 # 2026-12-18 12:00:00 UTC.
 clock=1766059200
 
-# start_a11y_bus: a private session bus and, on it, the accessibility bus with its registry.
-start_a11y_bus() {
-    eval "$(dbus-launch --sh-syntax)"
-    e2e_pids+=("$DBUS_SESSION_BUS_PID")
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$e2e_tmp/a11y.log" 2>&1 &
-    e2e_pids+=("$!")
-    # The game and the reader each look for it once, as they start.
-    wait_for 10 "the accessibility bus" a11y_bus_ready
-}
-
-a11y_bus_ready() {
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1
-}
-
 start_x
 setxkbmap -layout ru
 start_a11y_bus

@@ -12,28 +12,6 @@ playing() {
     echo "Grokhty v2.0  -  играет   $1"
 }
 
-# layout latin|russian: switches the keyboard to that layout, so that xdotool finds every key
-# it presses in it and need not remap a key, which a busy game could read before the new map.
-current_layout=latin
-layout() {
-    [[ $current_layout == "$1" ]] && return
-    xdotool key ISO_Next_Group
-    current_layout=$1
-}
-
-# keys_to WINDOW KEY...: presses the keys once WINDOW has the keyboard.
-keys_to() {
-    local id=$1
-    shift
-    if [[ $* == *ctrl+* ]]; then
-        layout latin
-    else
-        layout russian
-    fi
-    wait_for 10 "window $id to take the keys" focused "$id"
-    xdotool key --delay 50 "$@"
-}
-
 # type_name TITLE NAME: types NAME into the dialog titled TITLE, where the focus is from
 # the start; Enter and Escape in the field do nothing; Tab and Space press "OK!".
 type_name() {
@@ -51,26 +29,16 @@ enter_name() {
     wait_window "$(playing "$2")" >/dev/null
 }
 
-# throw_by_keys FILE: with the focus on "Ставка + 10", stakes 10, goes on to "Бросок" past
-# "Всё" and "Новая", and throws; waits until the settled throw is saved into FILE.
+# throw_by_keys FILE: with the focus on "Ставка + 10", stakes 10, goes on to "Бросок", the
+# next control once a stake is down, and throws; waits until the settled throw is saved into FILE.
 throw_by_keys() {
     cp "$1" "$e2e_tmp/before"
-    keys_to "$window" space Tab Tab Tab space
+    keys_to "$window" space Tab space
     wait_for 20 "the throw to be saved" saved_since "$e2e_tmp/before" "$1"
 }
 
-# close_by_escape TITLE: Escape closes the window titled TITLE, and the main one has the keys.
-close_by_escape() {
-    local id
-    id=$(wait_window "$1")
-    keys_to "$id" Escape
-    wait_for 10 "'$1' to close" window_gone "$id"
-    wait_for 10 "the main window to take the keys" focused "$window"
-}
-
 start_x
-# A Latin and a Russian layout, as Russian players have, with Scroll Lock between them.
-setxkbmap -layout us,ru -option grp:sclk_toggle
+two_layouts
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 player_bytes Петя 77 >"$play/Петя.dat"

@@ -28,10 +28,18 @@ fail() {
 
 # wait_for SECONDS WHAT COMMAND...: retries COMMAND until it succeeds, or fails the test.
 wait_for() {
-    local deadline=$((SECONDS + $1)) what=$2
+    local seconds=$1 what=$2
     shift 2
+    wait_for_quietly "$seconds" "$@" || fail "timed out waiting for $what"
+}
+
+# wait_for_quietly SECONDS COMMAND...: retries COMMAND until it succeeds; fails if it has
+# not within the time.
+wait_for_quietly() {
+    local deadline=$((SECONDS + $1))
+    shift
     until "$@"; do
-        ((SECONDS < deadline)) || fail "timed out waiting for $what"
+        ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
 }
@@ -57,6 +65,60 @@ x_ready() {
     grep -qs '^[0-9]' "$e2e_tmp/display" && return
     kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"
     return 1
+}
+
+# start_a11y_bus: a private session bus and, on it, the accessibility bus with its registry.
+start_a11y_bus() {
+    eval "$(dbus-launch --sh-syntax)"
+    e2e_pids+=("$DBUS_SESSION_BUS_PID")
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$e2e_tmp/a11y.log" 2>&1 &
+    e2e_pids+=("$!")
+    # The game and the reader each look for it once, as they start.
+    wait_for 10 "the accessibility bus" a11y_bus_ready
+}
+
+a11y_bus_ready() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1
+}
+
+# two_layouts: a Latin and a Russian keyboard layout, as Russian players have, with Scroll
+# Lock between them; the Latin one is on.
+two_layouts() {
+    setxkbmap -layout us,ru -option grp:sclk_toggle
+    current_layout=latin
+}
+
+# layout latin|russian: switches the keyboard to that layout, so that xdotool finds every key
+# it presses in it and need not remap a key, which a busy game could read before the new map.
+layout() {
+    [[ $current_layout == "$1" ]] && return
+    xdotool key ISO_Next_Group
+    current_layout=$1
+}
+
+# keys_to WINDOW KEY...: presses the keys once WINDOW has the keyboard, on the Latin layout
+# for a shortcut, else on the Russian one.
+keys_to() {
+    local id=$1
+    shift
+    if [[ $* == *ctrl+* ]]; then
+        layout latin
+    else
+        layout russian
+    fi
+    wait_for 10 "window $id to take the keys" focused "$id"
+    xdotool key --delay 50 "$@"
+}
+
+# close_by_escape TITLE: Escape closes the window titled TITLE, and the main one, whose id
+# the calling test keeps in $window, has the keys.
+close_by_escape() {
+    local id
+    id=$(wait_window "$1")
+    keys_to "$id" Escape
+    wait_for 10 "'$1' to close" window_gone "$id"
+    wait_for 10 "the main window to take the keys" focused "${window:?}"
 }
 
 # new_play_dir: makes an empty directory for the game to play in and prints its path.

@@ -67,7 +67,7 @@ void PrintTo(const MainWindowCase& c, std::ostream* os) {
 
 class MainWindowFocusTest : public FocusTest, public testing::WithParamInterface<MainWindowCase> {};
 
-// Tab from «Ставка + 10» passes «Всё» and «Новая» to «Бросок».
+// Tab from «Ставка + 10» goes to «Бросок» once a stake is down, else on to «Всё» and «Новая».
 TEST_P(MainWindowFocusTest, GoesWhereThePlayerPutItOrToTheNextStake) {
     for (Step step : GetParam().steps) {
         Do(step);
@@ -87,16 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         MainWindowCase{"RegisteredFromExit", {Tab, Register}, "Ставка + 10"},
         MainWindowCase{"LoggedInFromNew", {Register, Tab, Tab, LogIn}, "Ставка + 10"},
         MainWindowCase{"StakedBySpace", {Register, Space}, "Ставка + 10"},
+        MainWindowCase{
+            "SpaceTwiceStakesTwiceAndThrowsNothing", {Register, Space, Space}, "Ставка + 10"},
         MainWindowCase{"StakedAllByEnter", {Register, Tab, Enter}, "Всё"},
-        MainWindowCase{"ThrowRolling", {Register, Space, Tab, Tab, Tab, Space}, "nothing", true},
+        MainWindowCase{"ThrowRolling", {Register, Space, Tab, Space}, "nothing", true},
         MainWindowCase{"ThrowRollingKeysDoNothing",
-                       {Register, Space, Tab, Tab, Tab, Enter, Space, Enter},
+                       {Register, Space, Tab, Enter, Space, Enter},
                        "nothing",
                        true},
-        MainWindowCase{
-            "ThrowSettled", {Register, Space, Tab, Tab, Tab, Space, Settle}, "Ставка + 10"},
+        MainWindowCase{"ThrowSettled", {Register, Space, Tab, Space, Settle}, "Ставка + 10"},
         MainWindowCase{"SpaceAfterTheThrowStakes",
-                       {Register, Space, Tab, Tab, Tab, Space, Settle, Space, Tab, Tab, Tab, Space},
+                       {Register, Space, Tab, Space, Settle, Space, Tab, Space},
                        "nothing",
                        true}),
     ByLabel);

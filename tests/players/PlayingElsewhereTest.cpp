@@ -39,6 +39,15 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
 }
 
+// The claim is the main window's: once the window is gone, another game may play its player.
+TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
+    Register("Петя");
+    EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
+    delete Tkubik;
+    Tkubik = nullptr;
+    EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
+}
+
 INSTANTIATE_TEST_SUITE_P(Items, PlayingElsewhereTest, testing::Values(Menu::NewPlayer, Menu::Enter),
                          [](const auto& info) {
                              return info.param == Menu::NewPlayer ? "NewPlayer" : "Enter";

@@ -1,23 +1,7 @@
 #include "tests/support/GameWindows.h"
 
-#include "players/UNew.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
-
-namespace {
-
-template <class FormClass> void Make(FormClass*& form) {
-    form = new FormClass();
-    if (form->OnCreate) form->OnCreate();
-}
-
-template <class FormClass> void Destroy(FormClass*& form) {
-    delete form;
-    form = nullptr;
-}
-
-} // namespace
+#include "vcl/MainWindow.h"
+#include "windows/GameForms.h"
 
 void GameWindowsTest::SetUp() {
     PlayDirTest::SetUp();
@@ -25,19 +9,26 @@ void GameWindowsTest::SetUp() {
 }
 
 void GameWindowsTest::CreateWindows() {
-    Make(Tkubik);
+    CreateGameForms([this](auto*& form) {
+        form = new std::remove_reference_t<decltype(*form)>();
+        destroyers_.push_back([&form] {
+            delete form;
+            form = nullptr;
+        });
+        if (form->OnCreate) form->OnCreate();
+    });
+    // As the application does with the first form it makes.
+    SetMainWindow(Tkubik->Window());
     Tkubik->Timer1->SetEnabled(false);
     Tkubik->Timer2->SetEnabled(false);
-    Make(FHelp);
-    Make(FNew);
-    Make(FRek);
 }
 
+// The last window made goes first.
 void GameWindowsTest::TearDown() {
-    Destroy(FRek);
-    Destroy(FNew);
-    Destroy(FHelp);
-    Destroy(Tkubik);
+    while (!destroyers_.empty()) {
+        destroyers_.back()();
+        destroyers_.pop_back();
+    }
     PlayDirTest::TearDown();
 }
 

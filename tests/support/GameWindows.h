@@ -3,6 +3,8 @@
 #include "tests/support/PlayDir.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 
 class TButton;
 
@@ -15,6 +17,9 @@ protected:
     void TearDown() override;
     // Makes the windows; a test may first put other files into the play directory.
     void CreateWindows();
+
+private:
+    std::vector<std::function<void()>> destroyers_;
 };
 
 // The main window's five buttons: «Новая», «Бросок», «Выход», «Ставка + 10», «Всё».

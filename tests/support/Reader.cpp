@@ -21,3 +21,10 @@ QAccessible::Role ReaderRole(const TControl& control) {
 bool ReaderSees(const TControl& control) {
     return !ReaderView(control)->state().invisible;
 }
+
+QAccessibleInterface* ReaderNotice(QWidget* window) {
+    QAccessibleInterface* view = ReaderView(window);
+    for (int i = 0; i < view->childCount(); ++i)
+        if (view->child(i)->role() == QAccessible::Notification) return view->child(i);
+    return nullptr;
+}

@@ -19,24 +19,24 @@ void RunUntilStopped(const TTimer& timer) {
     loop.exec();
 }
 
-TEST(TimerTest, RunTicksTicksThatManyTimesAndStops) {
+// The roll timer runs for a throw only: its handler stops it, and the next throw starts it.
+TEST(TimerTest, AHandlerStopsItsTimerAndEnablingStartsItAgain) {
     int ticks = 0;
-    TTimer timer(2, [&] { ++ticks; });
-    timer.SetEnabled(false);
+    TTimer timer(2, [&] {
+        if (++ticks % 3 == 0) timer.SetEnabled(false);
+    });
     for (int round = 1; round <= 2; ++round) {
-        timer.RunTicks(3);
-        EXPECT_TRUE(timer.Enabled());
         RunUntilStopped(timer);
         EXPECT_FALSE(timer.Enabled());
         EXPECT_EQ(ticks, 3 * round);
+        timer.SetEnabled(true);
+        EXPECT_TRUE(timer.Enabled());
     }
 }
 
-TEST(TimerTest, EnablingAgainTicksWithoutEnd) {
+TEST(TimerTest, RunsWithoutEndFromCreation) {
     int ticks = 0;
     TTimer timer(2, [&] { ++ticks; });
-    timer.RunTicks(1);
-    timer.SetEnabled(true);
     QEventLoop loop;
     QTimer::singleShot(50, &loop, &QEventLoop::quit);
     loop.exec();

@@ -1,5 +1,6 @@
 // The game as a screen reader tells it: the dice, the mushroom and the money in each state
-// of play, the pictures and frames kept out of the way, the best result and the help.
+// of play and the sentence said on the way, the hint before any player, the decoration,
+// pictures and frames kept out of the way, the best result and the help.
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "players/UNew.h"
@@ -12,6 +13,8 @@
 #include "windows/UGrokhty.h"
 #include "windows/UHelp.h"
 #include "windows/URek.h"
+
+#include <gmock/gmock.h>
 
 #include <array>
 
@@ -29,6 +32,7 @@ struct StateCase {
     const char* mushroom;
     const char* pocket;
     const char* bank;
+    const char* said; // the last sentence a reader was told
 };
 
 void PrintTo(const StateCase& c, std::ostream* os) {
@@ -68,12 +72,9 @@ TEST_P(StateTest, DiceMushroomAndMoneySayWhatTheyShow) {
     EXPECT_EQ(ReaderName(*Tkubik->Igrib), c.mushroom);
     EXPECT_EQ(ReaderName(*Tkubik->Karman), c.pocket);
     EXPECT_EQ(ReaderName(*Tkubik->Bank), c.bank);
-    // The decorative dice, drawn anew by each new game, say the faces they show.
-    for (TImage* decor : {Tkubik->ImL, Tkubik->ImR, Tkubik->ImL2, Tkubik->ImR2}) {
-        const std::vector<int> shown = SlotsShownAt(*decor);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(ReaderName(*decor), Die(shown[0]));
-    }
+    QAccessibleInterface* notice = ReaderNotice(Tkubik->Window());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), c.said);
 }
 
 const StateCase kStates[] = {
@@ -85,7 +86,8 @@ const StateCase kStates[] = {
      .dice = {6, 6, 6},
      .mushroom = "Мухомор смотрит влево",
      .pocket = "",
-     .bank = ""},
+     .bank = "",
+     .said = ""},
     {.label = "Registered",
      .seed = 1,
      .player = true,
@@ -94,7 +96,8 @@ const StateCase kStates[] = {
      .dice = {6, 6, 6},
      .mushroom = "Мухомор ухмыляется",
      .pocket = "Карман:    20 $",
-     .bank = "Банк:    0 $"},
+     .bank = "Банк:    0 $",
+     .said = "Новая игра. Карман 20 $, банк 0 $."},
     {.label = "Staked",
      .seed = 1,
      .player = true,
@@ -103,7 +106,18 @@ const StateCase kStates[] = {
      .dice = {6, 6, 6},
      .mushroom = "Мухомор ухмыляется",
      .pocket = "Карман:    0 $",
-     .bank = "Банк:    20 $"},
+     .bank = "Банк:    20 $",
+     .said = "Ставка принята. Карман 0 $, банк 20 $."},
+    {.label = "StakeRefused",
+     .seed = 1,
+     .player = true,
+     .stakes = 3,
+     .rollTicks = 0,
+     .dice = {6, 6, 6},
+     .mushroom = "Мухомор ухмыляется",
+     .pocket = "Карман:    0 $",
+     .bank = "Банк:    20 $",
+     .said = "Не хватает денег. Карман 0 $, банк 20 $."},
     {.label = "Rolling",
      .seed = 1234567,
      .player = true,
@@ -112,7 +126,8 @@ const StateCase kStates[] = {
      .dice = {1, 5, 5},
      .mushroom = "Мухомор ухмыляется",
      .pocket = "Карман:    10 $",
-     .bank = "Банк:    10 $"},
+     .bank = "Банк:    10 $",
+     .said = "Ставка принята. Карман 10 $, банк 10 $."},
     {.label = "Settled",
      .seed = 3,
      .player = true,
@@ -121,7 +136,8 @@ const StateCase kStates[] = {
      .dice = {6, 6, 5},
      .mushroom = "Мухомор ухмыляется",
      .pocket = "Карман:    30 $",
-     .bank = "Банк:    0 $"},
+     .bank = "Банк:    0 $",
+     .said = "Выпало 6, 6, 5: пара, выигрыш 20 $. Карман 30 $, банк 0 $."},
     {.label = "Lost",
      .seed = 1,
      .player = true,
@@ -130,17 +146,49 @@ const StateCase kStates[] = {
      .dice = {1, 4, 3},
      .mushroom = "Мухомор разинул рот",
      .pocket = "Карман:    10 $",
-     .bank = "Банк:    0 $"},
+     .bank = "Банк:    0 $",
+     .said = "Выпало 1, 4, 3: проигрыш. Карман 10 $, банк 0 $."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Play, StateTest, ::testing::ValuesIn(kStates), ByLabel);
 
-TEST_F(ScreenReaderTest, StripSaysItsDiceFromLeftToRight) {
+// The pictures a reader finds anywhere in the main window, in the tree's order.
+std::vector<std::string> PicturesFound(QAccessibleInterface* node) {
+    std::vector<std::string> found;
+    if (node->role() == QAccessible::Graphic)
+        found.push_back(node->text(QAccessible::Name).toStdString());
+    for (int i = 0; i < node->childCount(); ++i) {
+        const std::vector<std::string> below = PicturesFound(node->child(i));
+        found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+}
+
+// Only the mushroom and the three dice of a throw tell the player anything: the decorative
+// dice, the strip and the picture holders are not in the tree, though each keeps its name.
+TEST_F(ScreenReaderTest, DecorationIsNotThereToRead) {
     Start(1234567);
-    std::string faces;
-    for (int x = 0; x < 400; x += 20)
-        faces += (faces.empty() ? "" : ", ") + Die(SlotsShownAt(*Tkubik->Im, x, 0).at(0));
-    EXPECT_EQ(ReaderName(*Tkubik->Im), faces);
+    Play(1, 15);
+    EXPECT_EQ(PicturesFound(ReaderView(Tkubik->Window())),
+              (std::vector<std::string>{ReaderName(*Tkubik->Igrib), Die(game.dice[0]),
+                                        Die(game.dice[1]), Die(game.dice[2])}));
+    EXPECT_EQ(ReaderName(*Tkubik->Image4), "Кубик: 4");
+    EXPECT_EQ(ReaderName(*Tkubik->Image8), "Мухомор смотрит вправо");
+}
+
+// Before any player, where the focus rests tells the keys that bring one in; then it is quiet,
+// since it holds the focus only while the dice roll.
+TEST_F(ScreenReaderTest, RestingPlaceTellsWhatToDoUntilAPlayerEnters) {
+    Start(1);
+    Tkubik->Show();
+    const auto hint = [] {
+        return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
+    };
+    EXPECT_EQ(Tkubik->Window()->focusWidget(), Tkubik->Widget());
+    EXPECT_THAT(hint(), testing::HasSubstr("Новый игрок: " + Tkubik->MNew->ShortCut() + "."));
+    EXPECT_THAT(hint(), testing::HasSubstr("Войти: " + Tkubik->MOpen->ShortCut() + "."));
+    EXPECT_THAT(hint(), testing::HasSubstr("Справка: " + Tkubik->MHelp->ShortCut() + "."));
+    Tkubik->Window()->hide();
 }
 
 // The picture holders and the panels that only frame others are nothing to read.
@@ -152,9 +200,7 @@ TEST_F(ScreenReaderTest, HoldersAndFramesStayOutOfTheWay) {
         Tkubik->Image6, Tkubik->Image7, Tkubik->Image8, Tkubik->Image9, Tkubik->Image10};
     for (TImage* holder : holders)
         EXPECT_FALSE(ReaderSees(*holder)) << ReaderName(*holder);
-    EXPECT_EQ(ReaderName(*Tkubik->Image4), "Кубик: 4");
-    EXPECT_EQ(ReaderName(*Tkubik->Image8), "Мухомор смотрит вправо");
-    for (TImage* shown : {Tkubik->ImL, Tkubik->Im, Tkubik->Igrib, Tkubik->k1})
+    for (TImage* shown : {Tkubik->Igrib, Tkubik->k1})
         EXPECT_TRUE(ReaderSees(*shown)) << ReaderName(*shown);
     for (TPanel* frame :
          {Tkubik->Panel1, Tkubik->Panel2, Tkubik->Panel3, Tkubik->Panel4, Tkubik->Panel5,

@@ -83,10 +83,13 @@ TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
         EXPECT_EQ(DiceShown(), kRolls[tick]);
         EXPECT_EQ(GameButtonStates(), kRolling);
         EXPECT_TRUE(game.rolling);
+        EXPECT_TRUE(Tkubik->Timer2->Enabled());
     }
     TickRoll(1);
     EXPECT_EQ(DiceShown(), kRolls.back());
     ExpectSettled(10);
+    // The settled throw puts the roll timer back to sleep.
+    EXPECT_FALSE(Tkubik->Timer2->Enabled());
     // Ticks after the settlement roll nothing.
     TickRoll(3);
     EXPECT_EQ(DiceShown(), kRolls.back());

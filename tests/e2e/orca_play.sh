@@ -1,0 +1,174 @@
+#!/usr/bin/env bash
+# A blind player's whole game under Debian's Orca, by keys alone. Orca runs on a private
+# accessibility bus with a window manager and logs every sentence it speaks; the game's
+# clock is pinned, so its dice are known. Asserts what Orca said: the hint at start, the
+# player and the money at registration, the bank at a stake, each throw's dice, outcome and
+# money as the player file holds them, and flat review reading three dice, not the decoration.
+# shellcheck source=lib.sh source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
+
+# 2026-12-18 12:00:00 UTC.
+clock=1766059200
+name=Оля
+here=$(dirname "$0")
+
+# start_orca: Orca with settings of its own in the test's directory, logging what it says.
+start_orca() {
+    local home=$e2e_tmp/home
+    mkdir -p "$home"
+    # No speech server: Orca logs each sentence before it would hand it on.
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+        XDG_CACHE_HOME=$home/.cache GSETTINGS_BACKEND=memory SPEECHD_CMD=/bin/false \
+        LC_ALL=C.UTF-8 /usr/bin/python3 "$here/orca_logged.py" "$e2e_tmp/orca.log" \
+        >"$e2e_tmp/orca.out" 2>&1 &
+    e2e_pids+=("$!")
+    wait_for 30 "Orca to speak" heard_since 0 'Screen reader on.'
+}
+
+# spoken: every sentence Orca has said, one a line, without the voice it said it in.
+spoken() {
+    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( \?{.*\|None\)\?$/\1/p" "$e2e_tmp/orca.log" 2>/dev/null
+}
+
+# mark: prints how many sentences Orca has said so far.
+mark() {
+    spoken | wc -l
+}
+
+# heard_since MARK TEXT: Orca has said a sentence holding TEXT after the first MARK ones.
+heard_since() {
+    spoken | tail -n +$(($1 + 1)) | grep -qF -- "$2"
+}
+
+# expect_heard MARK TEXT: waits for Orca to say TEXT after MARK.
+expect_heard() {
+    wait_for 20 "Orca to say '$2'; it said: $(spoken | tail -n +$(($1 + 1)))" heard_since "$@"
+}
+
+# first_line MARK TEXT: the number of the first sentence after MARK that holds TEXT.
+first_line() {
+    spoken | tail -n +$(($1 + 1)) | grep -nF -- "$2" | head -n 1 | cut -d: -f1
+}
+
+# expect_after MARK FIRST THEN: after MARK, Orca said THEN only after FIRST. A sentence said
+# before the focus moves is cut off as Orca speaks the control that has the focus now.
+expect_after() {
+    (($(first_line "$1" "$3") > $(first_line "$1" "$2"))) || fail "Orca said '$3' before '$2'"
+}
+
+# keys_heard TEXT KEY...: presses the keys in the main window and waits for Orca to say TEXT.
+keys_heard() {
+    local text=$1 since
+    shift
+    since=$(mark)
+    keys_to "$window" "$@"
+    expect_heard "$since" "$text"
+}
+
+# A failure shows what Orca said up to then, and what it wrote beside its log.
+fail() {
+    echo "FAIL: $*" >&2
+    echo "What Orca said:" >&2
+    spoken >&2
+    tail -n 20 "$e2e_tmp/orca.out" >&2
+    exit 1
+}
+
+money() {
+    echo "Карман $1 \$, банк $2 \$."
+}
+
+# thrown N: the three dice that the Nth throw of the game settles on: the start draws 24
+# dice, registration 4, and each throw 15 ticks of three.
+thrown() {
+    local first=$((24 + 4 + 45 * $1))
+    "$here/pinned_dice.py" "$clock" "$first" | tail -n 3 | paste -sd ' '
+}
+
+# throw_heard N: stakes 10 and throws by keys; Orca tells the stake, then the Nth throw's
+# dice, its outcome and the money after it, which the player file holds, in $pocket.
+throw_heard() {
+    local a b c won verdict since
+    read -r a b c <<<"$(thrown "$1")"
+    case $(printf '%s\n' "$a" "$b" "$c" | sort -u | wc -l) in
+    1) won=30 verdict="тройка, выигрыш 30 \$" ;;
+    2) won=20 verdict="пара, выигрыш 20 \$" ;;
+    *) won=0 verdict=проигрыш ;;
+    esac
+    keys_heard "Ставка принята. $(money $((pocket - 10)) 10)" space
+    pocket=$((pocket - 10 + won))
+    since=$(mark)
+    keys_heard "Выпало $a, $b, $c: $verdict. $(money "$pocket" 0)" Tab space
+    expect_after "$since" 'Ставка + 10 push button' "Выпало"
+    saved_pocket "$play/$name.dat" "$name" "$pocket" >/dev/null
+}
+
+# close_heard TITLE: Escape closes the window titled TITLE, and Orca is back on the stake.
+close_heard() {
+    local since
+    since=$(mark)
+    close_by_escape "$1"
+    expect_heard "$since" 'Ставка + 10 push button'
+}
+
+# flat_review: has Orca read the whole window by flat review; prints the mark it began at.
+# Orca counts a double press by when the keys reach it, so a busy Orca may take the two
+# for single presses, which only read the focused button: then they are pressed again.
+flat_review() {
+    local since tries
+    for tries in 1 2 3; do
+        since=$(mark)
+        keys_to "$window" KP_Add KP_Add
+        if wait_for_quietly 5 heard_since "$since" 'игра в кости на удачу'; then
+            echo "$since"
+            return
+        fi
+    done
+    fail "flat review did not read the window in $tries tries"
+}
+
+start_x
+two_layouts
+start_a11y_bus
+openbox >"$e2e_tmp/openbox.log" 2>&1 &
+e2e_pids+=("$!")
+start_orca
+
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+run_in "$play" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$clock \
+    "$GROKHTY"
+window=$(wait_window 'Grokhty v2.0')
+keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O.' KP_Enter
+
+keys_to "$window" ctrl+n
+dialog=$(wait_window 'Регистрация нового игрока')
+wait_for 10 "the dialog to take the keys" focused "$dialog"
+layout russian
+xdotool type --delay 20 "$name"
+since=$(mark)
+keys_to "$dialog" Tab space
+expect_heard "$since" "Играет $name. $(money 20 0)"
+expect_after "$since" 'Ставка + 10 push button' "Играет $name"
+
+pocket=20
+throw_heard 1
+throw_heard 2
+
+keys_heard 'Help dialog' F1
+close_heard Help
+keys_heard "Лучший результат! :)) dialog $name" ctrl+h
+close_heard 'Лучший результат! :))'
+
+# Two presses of the keypad's plus read the whole window as flat review sees it, line by
+# line down to the status bar: the dice of the last throw and no others.
+since=$(flat_review)
+read -r a b c <<<"$(thrown 2)"
+expect_heard "$since" "Кубик: $a Кубик: $b Кубик: $c"
+dice=$(spoken | tail -n +$((since + 1)) | grep -o 'Кубик' | wc -l)
+((dice == 3)) || fail "flat review read $dice dice"
+
+keys_to "$window" ctrl+q
+expect_exit 1
+echo "What Orca said:"
+spoken

@@ -1,0 +1,48 @@
+// What a screen reader is told as a player enters: whose game it is and the money; before
+// anyone has entered, where the focus rests tells how to begin.
+#include "tests/players/NameDialog.h"
+#include "tests/support/Reader.h"
+#include "windows/UGrokhty.h"
+
+namespace {
+
+struct EnterCase {
+    const char* label;
+    Menu menu;
+    const char* name;
+    const char* said; // nothing when the player did not enter
+};
+
+void PrintTo(const EnterCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class SpokenTest : public PlayersTest, public testing::WithParamInterface<EnterCase> {};
+
+std::string Said() {
+    return ReaderNotice(Tkubik->Window())->text(QAccessible::Name).toStdString();
+}
+
+std::string RestingHint() {
+    return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
+}
+
+TEST_P(SpokenTest, EnteringTellsWhoseGameAndTheMoneyAndEndsTheHint) {
+    const EnterCase& c = GetParam();
+    WriteFile("Петя.dat", Bytes({5, 0, 0, 0, 0xCF, 0xE5, 0xF2, 0xFF, 0, 77, 0, 0, 0}));
+    const std::string hint = RestingHint();
+    ASSERT_NE(hint, "");
+    c.menu == Menu::NewPlayer ? Register(c.name) : LogIn(c.name);
+    EXPECT_EQ(Said(), c.said);
+    EXPECT_EQ(RestingHint(), *c.said ? "" : hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, SpokenTest,
+                         testing::Values(EnterCase{"Registered", Menu::NewPlayer, "Оля",
+                                                   "Играет Оля. Карман 20 $, банк 0 $."},
+                                         EnterCase{"LoggedIn", Menu::Enter, "Петя",
+                                                   "Играет Петя. Карман 77 $, банк 0 $."},
+                                         EnterCase{"NobodyOfThatName", Menu::Enter, "Никто", ""}),
+                         ByLabel);
+
+} // namespace

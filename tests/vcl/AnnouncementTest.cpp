@@ -1,0 +1,80 @@
+// A form has a reader say a sentence by showing a notification, which a reader such as Orca
+// speaks as it appears, wherever the focus is; in a window that is not active, it waits.
+#include "tests/support/Reader.h"
+#include "vcl/Button.h"
+#include "vcl/Form.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the name of a notification each time it appears, as Qt tells a listening reader.
+class Appearances : public QObject {
+public:
+    explicit Appearances(QAccessibleInterface* notice) : notice_(notice) {
+        notice_->object()->installEventFilter(this);
+    }
+
+    std::vector<std::string> names;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            names.push_back(notice_->text(QAccessible::Name).toStdString());
+        return false;
+    }
+
+private:
+    QAccessibleInterface* notice_;
+};
+
+QAccessibleInterface* NoticeOf(const TForm& form) {
+    QAccessibleInterface* notice = ReaderNotice(form.Window());
+    EXPECT_NE(notice, nullptr);
+    return notice;
+}
+
+void ShowActive(TForm& form) {
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+}
+
+using Names = std::vector<std::string>;
+
+TEST(AnnouncementTest, EachSentenceAppearsOnceAndTheFocusStays) {
+    TForm form(100, 40);
+    auto& button = *new TButton(&form);
+    ShowActive(form);
+    button.SetFocus();
+    Appearances appeared(NoticeOf(form));
+    form.Announce("Выпало 2, 2, 3");
+    form.Announce("Выпало 2, 2, 3");
+    form.Announce("Карман 10 $");
+    EXPECT_EQ(appeared.names, (Names{"Выпало 2, 2, 3", "Выпало 2, 2, 3", "Карман 10 $"}));
+    EXPECT_TRUE(button.Focused());
+    // Nothing to see, to click or to find by reviewing the window.
+    EXPECT_TRUE(NoticeOf(form)->rect().isEmpty());
+}
+
+TEST(AnnouncementTest, WaitsForItsWindowToBeActive) {
+    TForm form(100, 40);
+    TForm other(100, 40);
+    ShowActive(form);
+    ShowActive(other);
+    Appearances appeared(NoticeOf(form));
+    form.Announce("Играет Оля");
+    QApplication::processEvents();
+    EXPECT_EQ(appeared.names, Names{});
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    QApplication::processEvents();
+    EXPECT_EQ(appeared.names, Names{"Играет Оля"});
+}
+
+} // namespace
