@@ -57,7 +57,7 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y))
-                return "(" + std::to_string(x) + ", " + std::to_string(y) +
+                return std::string(1, '(') + std::to_string(x) + ", " + std::to_string(y) +
                        "): " + actual.pixelColor(x, y).name().toStdString() + " instead of " +
                        expected.pixelColor(x, y).name().toStdString();
     return "none";
