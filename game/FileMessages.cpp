@@ -135,8 +135,12 @@ std::string SaveAdvice(const std::string& file, int error) {
                    : std::string("Игре не дано право писать в эту папку.");
     case ENOENT:
         return "Папки, в которой должен лежать файл, нет.";
+    case EIO:
+        return "Диск не смог записать файл (ошибка ввода-вывода).\n"
+               "Проверьте диск; игра попробует снова в следующий раз.";
     default:
-        return "Система ответила: " + std::string(std::strerror(error)) + "." + kNextTime;
+        return "Система ответила: " + std::string(std::strerror(error)) +
+               ".\nИгра попробует снова в следующий раз.";
     }
 }
 

@@ -188,7 +188,11 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
          "p.dat",
          [] { return EROFS; },
          {"только для чтения", "Подключите его для записи"}},
-        {"a failing disk", "p.dat", [] { return EIO; }, {"Система ответила: "}},
+        {"a failing disk", "p.dat", [] { return EIO; }, {"ошибка ввода-вывода", "Проверьте диск"}},
+        {"anything else",
+         "p.dat",
+         [] { return EMLINK; },
+         {"Система ответила: ", "попробует снова"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

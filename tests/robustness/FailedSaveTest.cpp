@@ -64,7 +64,7 @@ protected:
     static void ExpectToldWhereAndWhy(const std::vector<std::string>& messages,
                                       const std::string& file) {
         const std::string why =
-            GetParam().error == ENOSPC ? "не осталось места" : "Система ответила";
+            GetParam().error == ENOSPC ? "не осталось места" : "ошибка ввода-вывода";
         for (const std::string& message : messages) {
             EXPECT_NE(message.find("Файл: " + (std::filesystem::current_path() / file).string()),
                       std::string::npos)
