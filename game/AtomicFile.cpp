@@ -109,3 +109,8 @@ SaveOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
     SyncDirectory(target->has_parent_path() ? target->parent_path() : fs::path("."));
     return outcome;
 }
+
+std::string SaveTargetOf(const std::string& path) {
+    int error = 0;
+    return Resolve(path, error).value_or(fs::path(path)).string();
+}

@@ -18,3 +18,6 @@ struct SaveOutcome {
 // link stays. A named pipe or any other special file is replaced by a plain file and
 // never written through. A file of several hard links loses them: the new file is one.
 SaveOutcome ReplaceFile(const std::string& path, std::string_view bytes);
+// The file that ReplaceFile(path) replaces: path, or where the player's links from it lead;
+// path itself when they lead nowhere it could save.
+std::string SaveTargetOf(const std::string& path);

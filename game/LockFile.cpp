@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,7 +45,10 @@ bool StillNamed(const std::string& path, int fd) {
 }
 
 std::string LockFileName(const std::string& target) {
-    return "." + target + std::string(kLockMark);
+    const std::filesystem::path path(target);
+    std::string name(1, '.');
+    name.append(path.filename().string()).append(kLockMark);
+    return (path.parent_path() / name).string();
 }
 
 bool IsLockFileName(const std::string& fileName) {

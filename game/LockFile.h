@@ -12,7 +12,8 @@ int LockWithoutWaiting(int fd);
 // Whether path still names the file open as fd: not removed or replaced since it was opened.
 bool StillNamed(const std::string& path, int fd);
 
-// The hidden file beside target that games lock to hold it: ".Вася.dat.grokhty-lock".
+// The hidden file beside target that games lock to hold it: ".Вася.dat.grokhty-lock", in
+// target's own directory.
 std::string LockFileName(const std::string& target);
 // Whether fileName is such a lock file.
 bool IsLockFileName(const std::string& fileName);

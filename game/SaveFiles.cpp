@@ -87,17 +87,17 @@ LoadResult ReadRecordFile(StoredRecord& record) {
     return whole ? LoadResult::Ok : LoadResult::Damaged;
 }
 
-// Holds every other game of this player's in this play directory off the best result while
-// one reads and replaces it: a lock on a file of its own beside it, which no other user may
-// open, since the save renames a new file over the old one and a lock on that would not
-// stop a game that opens the new one. A game that holds it is in the middle of a save, or
-// stopped there: it is waited for as long as the window may stand still, and no longer.
-// Nothing done under it may wait on anything but the disk: the file is read only if it
-// is a regular one, and no message is shown until the lock is let go.
+// Holds every other game of this player's off the best result while one reads and replaces
+// it, those of other play directories that share it through a link too: a lock on a file of
+// its own beside the file a save replaces, which no other user may open, since the save renames a
+// new file over the old one and a lock on that would not stop a game that opens the new one. A game
+// that holds it is in the middle of a save, or stopped there: it is waited for as long as the
+// window may stand still, and no longer. Nothing done under it may wait on anything but the disk:
+// the file is read only if it is a regular one, and no message is shown until the lock is let go.
 LockFile TakeRecordLock(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        LockFile lock(LockFileName(kRecordFile));
+        LockFile lock(LockFileName(SaveTargetOf(kRecordFile)));
         if (lock.Outcome() != LockFile::State::Busy || std::chrono::steady_clock::now() >= deadline)
             return lock;
         std::this_thread::sleep_for(kLockRetryInterval);

@@ -238,4 +238,23 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
     EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(60, "Вася"));
 }
 
+// A best result shared through a link is held off by the lock beside the file it leads to,
+// from whichever play directory another game saves it.
+TEST_F(LockFileTest, SharedBestResultIsLockedWhereItLies) {
+    fs::create_directory("other");
+    WriteFile("other/rekord.rek", RecordFileBytes(10, "Петя"));
+    fs::create_symlink("other/rekord.rek", kRecordFile);
+    GameState state;
+    state.recordMoney = 50;
+    state.recordName = "Вася";
+    {
+        const Holder saving([] { static LockFile held(LockFileName("other/rekord.rek")); });
+        EXPECT_EQ(SaveRecord(state).error, EWOULDBLOCK);
+        EXPECT_EQ(ReadFile("other/rekord.rek"), RecordFileBytes(10, "Петя"));
+    }
+    EXPECT_TRUE(SaveRecord(state));
+    EXPECT_EQ(ReadFile("other/rekord.rek"), RecordFileBytes(50, "Вася"));
+    EXPECT_TRUE(fs::is_symlink(kRecordFile));
+}
+
 } // namespace
