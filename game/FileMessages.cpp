@@ -109,6 +109,20 @@ std::string LockedAgainstChanges(const std::string& file) {
            (fileLocked ? FullPath(file) : PlayDirectoryPath()) + kNextTime;
 }
 
+// What this user may not do: follow another user's link, change the file, or write in its
+// directory.
+std::string AccessAdvice(const std::string& file) {
+    struct stat link {};
+    if (lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != geteuid())
+        return std::string("На месте файла ссылка другого пользователя,\nи игра по ней не "
+                           "пишет. Удалите её,") +
+               kNextTime;
+    if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0)
+        return std::string("Игре не дано право менять этот файл.\nРазрешите запись (chmod u+w),") +
+               kNextTime;
+    return "Игре не дано право писать в эту папку.";
+}
+
 std::string SaveAdvice(const std::string& file, int error) {
     switch (error) {
     case ENOSPC:
@@ -128,11 +142,7 @@ std::string SaveAdvice(const std::string& file, int error) {
                            "Подключите его для записи,") +
                kNextTime;
     case EACCES:
-        return access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0
-                   ? std::string("Игре не дано право менять этот файл.\nРазрешите запись "
-                                 "(chmod u+w),") +
-                         kNextTime
-                   : std::string("Игре не дано право писать в эту папку.");
+        return AccessAdvice(file);
     case ENOENT:
         return "Папки, в которой должен лежать файл, нет.";
     case EIO:

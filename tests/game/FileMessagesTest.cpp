@@ -184,6 +184,15 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
              return saved("p.dat");
          },
          {"Файл защищён от изменений", "командой\nchattr -i " + here + "/p.dat\nи игра"}},
+        {"another user's link",
+         "p.dat",
+         [&saved] {
+             WriteFile("kept", kSomeBytes);
+             fs::create_symlink("kept", "p.dat");
+             EXPECT_EQ(lchown("p.dat", 65534, 65534), 0);
+             return saved("p.dat");
+         },
+         {"ссылка другого пользователя", "Удалите её"}},
         {"a read-only file system",
          "p.dat",
          [] { return EROFS; },
@@ -202,8 +211,9 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
             << message;
         for (const std::string& part : c.says)
             EXPECT_NE(message.find(part), std::string::npos) << message;
-        if (fs::exists("p.dat")) SetImmutable("p.dat", false);
+        if (fs::is_regular_file(fs::symlink_status("p.dat"))) SetImmutable("p.dat", false);
         fs::remove_all(c.file);
+        fs::remove("kept");
     }
 }
 
