@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
     // go up is not written at all.
     const auto player = [] {
         ++game.pocket;
-        return SavePlayer(game);
+        return static_cast<bool>(SavePlayer(game));
     };
     const auto record = [] {
         ++game.recordMoney;
-        return SaveRecord(game);
+        return static_cast<bool>(SaveRecord(game));
     };
     const bool saved = Report("player", player, rounds) && Report("record", record, rounds) &&
                        Report("floor", PlainDurableSave, rounds);

@@ -6,6 +6,7 @@
 #include "game/FileMessages.h"
 #include "game/GameState.h"
 #include "game/Messages.h"
+#include "game/PlayDirectory.h"
 #include "game/Rules.h"
 #include "game/SaveFiles.h"
 #include "vcl/Button.h"
@@ -13,6 +14,8 @@
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
 #include "vcl/SysUtils.h"
+
+#include <cerrno>
 
 void ShowButtons(const Board& board, ButtonState state) {
     const bool playing = state == ButtonState::Ready || state == ButtonState::Staked;
@@ -45,6 +48,19 @@ bool ShowStake(const Board& board, bool staked) {
     return true;
 }
 
+// Saves that work in a play directory that was renamed land where the launcher no longer
+// looks; the player hears of it once.
+bool toldMoved = false;
+
+void TellIfPlayDirectoryMoved(bool saved) {
+    if (!PlayDirectoryLost()) {
+        toldMoved = false;
+    } else if (saved && !toldMoved) {
+        toldMoved = true;
+        ShowMessage(MovedDirectoryMessage());
+    }
+}
+
 } // namespace
 
 bool StakeTen(const Board& board) {
@@ -73,9 +89,18 @@ void SettleRoll(const Board& board) {
     const Outcome outcome = Settle(game);
     AnnounceDice(board);
     ShowSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
-    if (TakeRecordIfBeaten(game) && !SaveRecord(game))
-        ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile));
-    if (!SavePlayer(game)) ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile));
+    // The player's own file first, and every save before any box: a box waits on the
+    // player, and whatever ends the game meanwhile must find the throw saved.
+    ReturnToPlayDirectory();
+    const SaveOutcome player = SavePlayer(game);
+    TakeRecordIfBeaten(game);
+    const SaveOutcome record = SaveUnsavedRecord(game);
     board.Brosok->SetEnabled(false);
     ShowMoney(board);
+    if (!player)
+        ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile, player.error));
+    // A record that waits on another game's save is kept for the next chance, unannounced.
+    if (!record && record.error != EWOULDBLOCK)
+        ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile, record.error));
+    TellIfPlayDirectoryMoved(player && record);
 }

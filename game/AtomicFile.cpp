@@ -2,6 +2,8 @@
 
 #include "game/TemporaryFile.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -13,6 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As many links in a row as the kernel itself follows.
+constexpr int kMostLinks = 40;
+
 // The game is single-threaded, so reading the umask by setting it back is safe.
 mode_t PlainFileMode() {
     const mode_t mask = umask(0);
@@ -20,27 +25,63 @@ mode_t PlainFileMode() {
     return 0666 & ~mask;
 }
 
+// The file a save of path replaces: path itself, or where its links lead. Only links this
+// user made are followed; one of another user's is refused, as the kernel refuses to
+// follow it in a shared directory. A link that leads nowhere leads to a new file there.
+std::optional<fs::path> Resolve(fs::path path, int& error) {
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat found {};
+        if (lstat(path.c_str(), &found) != 0) {
+            if (errno == ENOENT) return path;
+            error = errno;
+            return std::nullopt;
+        }
+        if (!S_ISLNK(found.st_mode)) return path;
+        if (found.st_uid != geteuid()) {
+            error = EACCES;
+            return std::nullopt;
+        }
+        std::error_code failed;
+        const fs::path next = fs::read_symlink(path, failed);
+        if (failed) {
+            error = failed.value();
+            return std::nullopt;
+        }
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    error = ELOOP;
+    return std::nullopt;
+}
+
 // The mode the new file gets: that of the file it replaces, so a save changes no
 // permission; a plain one where there was no file or no regular one. Nothing for a file
 // this user may not write: writing it in place would fail, so replacing it must too.
-std::optional<mode_t> ModeFor(const std::string& path) {
+std::optional<mode_t> ModeFor(const fs::path& path, int& error) {
     struct stat old {};
     if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return PlainFileMode();
-    if (access(path.c_str(), W_OK) != 0) return std::nullopt;
+    if (access(path.c_str(), W_OK) != 0) {
+        error = errno;
+        return std::nullopt;
+    }
     return old.st_mode & 0777;
 }
 
-// Gives the temporary file the bytes and closes it; true only if every step worked,
-// so that nothing half-written is ever renamed over a save.
-bool WriteAndClose(int fd, std::string_view bytes, mode_t mode) {
-    std::FILE* file = fd >= 0 && fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
+// Gives the temporary file the bytes and closes it; 0 only if every step worked, so that
+// nothing half-written is ever renamed over a save.
+int WriteAndClose(int fd, std::string_view bytes, mode_t mode) {
+    if (fd < 0) return errno;
+    std::FILE* file = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
     if (!file) {
-        if (fd >= 0) close(fd);
-        return false;
+        const int error = errno;
+        close(fd);
+        return error;
     }
+    errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
                          std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    return std::fclose(file) == 0 && written;
+    int error = written ? 0 : (errno != 0 ? errno : EIO);
+    if (std::fclose(file) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+    return error;
 }
 
 // Until the directory is on disk, a crash could still bring back the old file. Once the
@@ -55,14 +96,21 @@ void SyncDirectory(const fs::path& dir) {
 
 } // namespace
 
-bool ReplaceFile(const std::string& path, std::string_view bytes) {
-    const fs::path target(path);
-    const std::optional<mode_t> mode = ModeFor(path);
-    if (!mode) return false;
-    TemporaryFile temp(target);
-    if (!temp.Made() || !WriteAndClose(temp.OpenForWriting(), bytes, *mode) ||
-        !temp.RenameOver(target))
-        return false;
-    SyncDirectory(target.has_parent_path() ? target.parent_path() : fs::path("."));
-    return true;
+SaveOutcome ReplaceFile(const std::string& path, std::string_view bytes) {
+    SaveOutcome outcome;
+    const std::optional<fs::path> target = Resolve(path, outcome.error);
+    if (!target) return outcome;
+    const std::optional<mode_t> mode = ModeFor(*target, outcome.error);
+    if (!mode) return outcome;
+    TemporaryFile temp(*target);
+    if (!temp.Made()) return {temp.Error()};
+    if (const int error = WriteAndClose(temp.OpenForWriting(), bytes, *mode)) return {error};
+    if (!temp.RenameOver(*target)) return {errno};
+    SyncDirectory(target->has_parent_path() ? target->parent_path() : fs::path("."));
+    return outcome;
+}
+
+std::string SaveTargetOf(const std::string& path) {
+    int error = 0;
+    return Resolve(path, error).value_or(fs::path(path)).string();
 }

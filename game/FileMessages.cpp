@@ -2,9 +2,11 @@
 
 #include "game/Constants.h"
 #include "game/Messages.h"
+#include "game/PlayDirectory.h"
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,12 +43,20 @@ bool InPlayDirectory() {
     return fs::equivalent(dir / "grokhty", ".", error);
 }
 
+// The file's full path; one in a play directory that has lost its name is told by the
+// path the directory had.
+std::string FullPath(const std::string& file) {
+    std::error_code failed;
+    const fs::path path = fs::absolute(file, failed);
+    return failed ? (fs::path(PlayDirectoryPath()) / file).string() : path.string();
+}
+
 // The fixed line, a blank one, then the player if one is named, the file, and the advice.
 std::string Message(const std::string& fixed, const std::string& file, const std::string& advice,
                     const std::string& player = "") {
     std::string text = fixed + "\n\n";
     if (!player.empty()) text += "Игрок: " + player + "\n";
-    text += "Файл: " + fs::absolute(file).string();
+    text += "Файл: " + FullPath(file);
     if (!advice.empty()) text += "\n" + advice;
     return text;
 }
@@ -76,6 +86,74 @@ std::string RecordAdvice(Found found) {
     return "";
 }
 
+// Ends every advice on a failed save: the game tries again by itself.
+constexpr const char* kNextTime = "\nи игра сохранит его в следующий раз.";
+
+bool CurrentDirectoryNamed() {
+    return !CurrentDirectoryPath().empty();
+}
+
+std::string LostDirectoryAdvice() {
+    return std::string("Папки игры нет на месте: её удалили, переименовали\n"
+                       "или отключили её диск. Верните её на место,") +
+           kNextTime;
+}
+
+// A file or directory locked against changes refuses even its owner; only its owner or
+// root can lift that.
+std::string LockedAgainstChanges(const std::string& file) {
+    const bool fileLocked = access(file.c_str(), W_OK) != 0 && errno == EPERM;
+    return std::string(fileLocked ? "Файл защищён от изменений (chattr +i).\n"
+                                  : "Папка игры защищена от изменений (chattr +i).\n") +
+           "Защиту снимает владелец или root командой\nchattr -i " +
+           (fileLocked ? FullPath(file) : PlayDirectoryPath()) + kNextTime;
+}
+
+// What this user may not do: follow another user's link, change the file, or write in its
+// directory.
+std::string AccessAdvice(const std::string& file) {
+    struct stat link {};
+    if (lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != geteuid())
+        return std::string("На месте файла ссылка другого пользователя,\nи игра по ней не "
+                           "пишет. Удалите её,") +
+               kNextTime;
+    if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0)
+        return std::string("Игре не дано право менять этот файл.\nРазрешите запись (chmod u+w),") +
+               kNextTime;
+    return "Игре не дано право писать в эту папку.";
+}
+
+std::string SaveAdvice(const std::string& file, int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return std::string("На диске не осталось места (или кончилась квота).\n"
+                           "Освободите место,") +
+               kNextTime;
+    case EINVAL:
+    case ENAMETOOLONG:
+    case EILSEQ:
+        return "Файловая система не принимает такое имя файла.\n"
+               "Выберите другое имя («Новый игрок»).";
+    case EPERM:
+        return LockedAgainstChanges(file);
+    case EROFS:
+        return std::string("Диск с папкой игры открыт только для чтения.\n"
+                           "Подключите его для записи,") +
+               kNextTime;
+    case EACCES:
+        return AccessAdvice(file);
+    case ENOENT:
+        return "Папки, в которой должен лежать файл, нет.";
+    case EIO:
+        return "Диск не смог записать файл (ошибка ввода-вывода).\n"
+               "Проверьте диск; игра попробует снова в следующий раз.";
+    default:
+        return "Система ответила: " + std::string(std::strerror(error)) +
+               ".\nИгра попробует снова в следующий раз.";
+    }
+}
+
 } // namespace
 
 std::string CannotOpenRecordMessage() {
@@ -94,17 +172,19 @@ std::string DamagedPlayerMessage(const std::string& name, const std::string& fil
                    name);
 }
 
-std::string CannotSaveMessage(const std::string& fixed, const std::string& file) {
-    const fs::path path = fs::absolute(file);
-    struct stat found {};
-    if (stat(file.c_str(), &found) == 0 && S_ISREG(found.st_mode) &&
-        access(file.c_str(), W_OK) != 0)
-        return Message(fixed, file,
-                       "Игре не дано право менять этот файл.\nРазрешите запись (chmod u+w), и "
-                       "следующий бросок его сохранит.");
-    if (access(path.parent_path().c_str(), W_OK) != 0)
-        return Message(fixed, file, "Игре не дано право писать в эту папку.");
-    return fixed;
+std::string CannotSaveMessage(const std::string& fixed, const std::string& file, int error) {
+    if (!CurrentDirectoryNamed()) return Message(fixed, file, LostDirectoryAdvice());
+    if (WhatLiesAt(file) == Found::NotAFile)
+        return Message(fixed, file, kNotAFile + std::string("\nУберите его оттуда,") + kNextTime);
+    const std::string advice = SaveAdvice(file, error);
+    return advice.empty() ? fixed : Message(fixed, file, advice);
+}
+
+std::string MovedDirectoryMessage() {
+    return "Папка игры переехала!\n\nБыла: " + PlayDirectoryPath() +
+           "\nТеперь: " + CurrentDirectoryPath() +
+           "\nИгра сохраняет всё в неё, но grokhty-launch\nищет её на прежнем месте. "
+           "Верните ей прежнее имя.";
 }
 
 std::string PlayerNotFoundMessage(const std::string& name, const std::string& file) {
@@ -118,4 +198,12 @@ std::string PlayerNotFoundMessage(const std::string& name, const std::string& fi
         break;
     }
     return PlayerNotFound(name);
+}
+
+std::string StrangersLockMessage(const std::string& name, const std::string& lockFile) {
+    return Message("Чужой файл на месте замка игрока!", lockFile,
+                   "Его положил другой пользователь, и убрать его игра не может.\n"
+                   "Игра идёт, но второе окно с этим игроком не остановит.\n"
+                   "Играйте в своей папке: запустите игру командой\ngrokhty-launch.",
+                   name);
 }

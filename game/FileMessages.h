@@ -7,8 +7,13 @@
 std::string CannotOpenRecordMessage();
 std::string DamagedRecordMessage();
 std::string DamagedPlayerMessage(const std::string& name, const std::string& file);
-// A save that failed: the fixed line alone, unless the player may not write the file or
-// its directory; then where it is and what to do.
-std::string CannotSaveMessage(const std::string& fixed, const std::string& file);
+// A save that failed with error (an errno): the fixed line, where the file is and what
+// the player can do, as far as the reason is known.
+std::string CannotSaveMessage(const std::string& fixed, const std::string& file, int error);
+// The play directory plays on under another name than it had at the start.
+std::string MovedDirectoryMessage();
 // Only the fixed line when there is no file; more when something else lies in its place.
 std::string PlayerNotFoundMessage(const std::string& name, const std::string& file);
+// Another user's file lies where the player's claim goes, and stays: the game plays
+// unguarded against a second window of the same player.
+std::string StrangersLockMessage(const std::string& name, const std::string& lockFile);

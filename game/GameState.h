@@ -20,6 +20,9 @@ struct GameState {
     std::string playerFile; // UTF-8 file name in the play directory: typed name + ".dat"
     std::string recordName; // UTF-8
     Money recordMoney = 0;
+    // The best result in memory is higher than any this game has saved: a save failed or
+    // waited on another game's, and the next settlement or the end of the game tries again.
+    bool recordUnsaved = false;
 };
 
 extern GameState game;

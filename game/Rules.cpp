@@ -55,5 +55,6 @@ bool TakeRecordIfBeaten(GameState& state) {
     if (state.pocket <= state.recordMoney) return false;
     state.recordMoney = state.pocket;
     state.recordName = state.playerName;
+    state.recordUnsaved = true;
     return true;
 }

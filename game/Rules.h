@@ -21,5 +21,6 @@ void StartThrow(GameState& state);
 bool CountRollTick(GameState& state);
 // Pays out on state.dice and empties the bank.
 Outcome Settle(GameState& state);
-// A pocket strictly above the best result makes the player its holder; true if so.
+// A pocket strictly above the best result makes the player its holder, still unsaved; true
+// if so.
 bool TakeRecordIfBeaten(GameState& state);

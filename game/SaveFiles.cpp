@@ -3,21 +3,29 @@
 #include "game/AtomicFile.h"
 #include "game/Constants.h"
 #include "game/Cp1251.h"
+#include "game/LockFile.h"
 #include "game/PlayerName.h"
 #include "game/RegularFile.h"
 #include "game/TemporaryFile.h"
 #include "game/Utf8.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
+#include <thread>
 #include <utility>
 
 namespace {
 
 constexpr std::int32_t kLongestNameField = kMaxNameLength + 1;
+
+// How long a save waits for another game's save of the best result: at a settlement, short
+// enough that the window does not seem to hang; at the end, well within the second a
+// desktop gives a game that it asks to end.
+constexpr std::chrono::milliseconds kSettlementLockWait{200};
+constexpr std::chrono::milliseconds kEndLockWait{400};
+constexpr std::chrono::milliseconds kLockRetryInterval{10};
 
 void PutLe32(std::string& out, std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8)
@@ -79,27 +87,38 @@ LoadResult ReadRecordFile(StoredRecord& record) {
     return whole ? LoadResult::Ok : LoadResult::Damaged;
 }
 
-// Holds every other game in this play directory off the best result while one reads and
-// replaces it. The lock is on the directory, because the save renames a new file over
-// the old one: a lock on the old file would not stop a game that opens the new one, and
-// a lock file would be one more file in the player's directory. A directory that cannot
-// be opened gives no lock; the save then fails or works as it would without one.
-// Nothing done under it may wait on anything but the disk: the file is read only if it
-// is a regular one, and no message is shown until the lock is let go.
-class PlayDirLock {
-public:
-    PlayDirLock() : fd_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) flock(fd_, LOCK_EX);
+// Holds every other game of this player's off the best result while one reads and replaces
+// it, those of other play directories that share it through a link too: a lock on a file of
+// its own beside the file a save replaces, which no other user may open, since the save renames a
+// new file over the old one and a lock on that would not stop a game that opens the new one. A game
+// that holds it is in the middle of a save, or stopped there: it is waited for as long as the
+// window may stand still, and no longer. Nothing done under it may wait on anything but the disk:
+// the file is read only if it is a regular one, and no message is shown until the lock is let go.
+LockFile TakeRecordLock(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        LockFile lock(LockFileName(SaveTargetOf(kRecordFile)));
+        if (lock.Outcome() != LockFile::State::Busy || std::chrono::steady_clock::now() >= deadline)
+            return lock;
+        std::this_thread::sleep_for(kLockRetryInterval);
     }
-    ~PlayDirLock() {
-        if (fd_ >= 0) close(fd_);
-    }
-    PlayDirLock(const PlayDirLock&) = delete;
-    PlayDirLock& operator=(const PlayDirLock&) = delete;
+}
 
-private:
-    int fd_;
-};
+// Another game in the same play directory may have saved a higher best result since this
+// one read it. Then the file stays as it is and this game takes its holder and amount, so
+// the best result on disk never goes down. A lock that cannot be had for another reason
+// than a game holding it (no room for its file, a file system without locks) guards
+// nothing, and the save goes on without it.
+SaveOutcome SaveRecordUnder(GameState& state, const LockFile& lock, bool evenIfBusy) {
+    if (lock.Outcome() == LockFile::State::Busy && !evenIfBusy) return {EWOULDBLOCK};
+    StoredRecord stored;
+    if (ReadRecordFile(stored) == LoadResult::Ok && stored.money >= state.recordMoney) {
+        state.recordMoney = stored.money;
+        state.recordName = std::move(stored.name);
+        return {};
+    }
+    return ReplaceFile(kRecordFile, RecordFileBytes(state.recordMoney, state.recordName));
+}
 
 } // namespace
 
@@ -117,22 +136,27 @@ std::string RecordFileBytes(Money money, std::string_view holder) {
     return bytes;
 }
 
-bool SavePlayer(const GameState& state) {
+SaveOutcome SavePlayer(const GameState& state) {
     return ReplaceFile(state.playerFile, PlayerFileBytes(state.playerName, state.pocket));
 }
 
-// Another game in the same play directory may have saved a higher best result since this
-// one read it. Then the file stays as it is and this game takes its holder and amount, so
-// the best result on disk never goes down.
-bool SaveRecord(GameState& state) {
-    const PlayDirLock lock;
-    StoredRecord stored;
-    if (ReadRecordFile(stored) == LoadResult::Ok && stored.money >= state.recordMoney) {
-        state.recordMoney = stored.money;
-        state.recordName = std::move(stored.name);
-        return true;
-    }
-    return ReplaceFile(kRecordFile, RecordFileBytes(state.recordMoney, state.recordName));
+SaveOutcome SaveRecord(GameState& state) {
+    return SaveRecordUnder(state, TakeRecordLock(kSettlementLockWait), false);
+}
+
+SaveOutcome SaveUnsavedRecord(GameState& state) {
+    if (!state.recordUnsaved) return {};
+    const SaveOutcome outcome = SaveRecord(state);
+    state.recordUnsaved = !outcome;
+    return outcome;
+}
+
+// A stopped game of this player's may hold the lock for as long as it is stopped, and the
+// end cannot wait for it: the record is written all the same. The worst that can come of it
+// is that game, woken, putting a lower record over it; waiting would lose it for sure.
+void SaveUnsavedRecordAtEnd(GameState& state) {
+    if (!state.recordUnsaved) return;
+    state.recordUnsaved = !SaveRecordUnder(state, TakeRecordLock(kEndLockWait), true);
 }
 
 LoadResult LoadRecord(GameState& state) {

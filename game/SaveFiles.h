@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/AtomicFile.h"
 #include "game/GameState.h"
 
 #include <cstdio>
@@ -17,13 +18,20 @@ enum class LoadResult { Ok, CannotOpen, Damaged };
 std::string PlayerFileBytes(std::string_view name, Money pocket);
 std::string RecordFileBytes(Money money, std::string_view holder);
 
-// Writes the state's playerName and pocket to its playerFile; false when the old file
-// had to be left as it was.
-bool SavePlayer(const GameState& state);
+// Writes the state's playerName and pocket to its playerFile; fails when the old file had to
+// be left as it was.
+SaveOutcome SavePlayer(const GameState& state);
 // Writes the state's recordMoney and recordName to the best-result file, unless it already
 // holds a result at least as high (another game in the same directory may have saved
-// one); then that result is taken into the state instead.
-bool SaveRecord(GameState& state);
+// one); then that result is taken into the state instead. It waits a moment at most for
+// another game that is saving the best result, and fails with EWOULDBLOCK when that game
+// is saving still.
+SaveOutcome SaveRecord(GameState& state);
+// Saves the best result if the state marks it unsaved, and clears the mark once it is.
+SaveOutcome SaveUnsavedRecord(GameState& state);
+// The same at the end of the game, which cannot wait for another game's save to end: the
+// best result is saved even then. A save that fails here is lost; there is no later one.
+void SaveUnsavedRecordAtEnd(GameState& state);
 // Reads the best-result file into the state's recordMoney and recordName; on any other
 // result than Ok the state is untouched.
 LoadResult LoadRecord(GameState& state);

@@ -1,8 +1,10 @@
 #include "game/TemporaryFile.h"
 
+#include "game/LockFile.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,19 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// mkstemp's unique tail: six letters or digits.
+// What marks the game's own temporary files, before mkstemp's tail of six letters or digits.
+constexpr std::string_view kMark = ".grokhty-tmp.";
 constexpr std::size_t kTailLength = 6;
-
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether path still names the file open as fd.
-bool StillNamed(const std::string& path, int fd) {
-    struct stat named {
-    }, opened{};
-    return lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 && SameFile(named, opened);
-}
 
 // A leftover is removed only while this game holds its lock, so that no save can be
 // writing it; and only if the name still leads to the file that was locked.
@@ -30,10 +22,18 @@ void RemoveIfAbandoned(const std::string& name) {
     const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat opened {};
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd) == 0 &&
         StillNamed(name, fd))
         unlink(name.c_str());
     close(fd);
+}
+
+// The pattern mkstemp fills in: ".<target>.grokhty-tmp.XXXXXX" beside the target.
+std::string PatternFor(const fs::path& target) {
+    std::string name(1, '.');
+    name.append(target.filename().string()).append(kMark).append(kTailLength, 'X');
+    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return (dir / name).string();
 }
 
 } // namespace
@@ -41,21 +41,20 @@ void RemoveIfAbandoned(const std::string& name) {
 // A starting game may lock a file between its making and its locking here, take it for a
 // leftover and remove it; then this save makes another.
 TemporaryFile::TemporaryFile(const fs::path& target) {
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
-    name.append(kTailLength, 'X');
-    const std::string pattern = (dir / name).string();
+    const std::string pattern = PatternFor(target);
     for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
         std::string path = pattern;
         const int fd = mkostemp(path.data(), O_CLOEXEC);
-        if (fd < 0) return;
-        if (flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(path, fd)) {
+        if (fd < 0) {
+            error_ = errno;
+            return;
+        }
+        if (LockWithoutWaiting(fd) == 0 && StillNamed(path, fd)) {
             fd_ = fd;
             path_ = std::move(path);
         } else {
             close(fd);
+            error_ = EAGAIN;
         }
     }
 }
@@ -77,15 +76,14 @@ bool TemporaryFile::RenameOver(const fs::path& target) {
 
 std::optional<std::string> TargetOfTemporary(const std::string& fileName) {
     const std::size_t size = fileName.size();
-    if (size < kTailLength + 3 || fileName.front() != '.' ||
-        fileName[size - kTailLength - 1] != '.')
+    const std::size_t markAt = size - std::min(size, kTailLength + kMark.size());
+    if (markAt < 2 || fileName.front() != '.' || fileName.compare(markAt, kMark.size(), kMark) != 0)
         return std::nullopt;
-    const auto tail = fileName.end() - static_cast<std::ptrdiff_t>(kTailLength);
     const auto tailChar = [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     };
-    if (!std::all_of(tail, fileName.end(), tailChar)) return std::nullopt;
-    return fileName.substr(1, size - kTailLength - 2);
+    if (!std::all_of(fileName.end() - kTailLength, fileName.end(), tailChar)) return std::nullopt;
+    return fileName.substr(1, markAt - 1);
 }
 
 void RemoveLeftoverTemporaries(const std::function<bool(const std::string&)>& isSaveFile) {
@@ -94,6 +92,10 @@ void RemoveLeftoverTemporaries(const std::function<bool(const std::string&)>& is
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         const auto target = TargetOfTemporary(name);
-        if (target && isSaveFile(*target)) RemoveIfAbandoned(name);
+        if (target && isSaveFile(*target))
+            RemoveIfAbandoned(name);
+        else if (IsLockFileName(name))
+            // Taken, it is let go at once, and goes with its lock.
+            LockFile{name};
     }
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 // The hidden file a save writes before it renames it over its target: the target's name
-// with a dot before it and a unique tail after it (".rekord.rek.a1B2c3"). The save holds a
+// with a dot before it, the game's mark and a unique tail after it
+// (".rekord.rek.grokhty-tmp.a1B2c3"), a name no file of the player's has. The save holds a
 // lock on it from the moment it exists until it is renamed or removed, so that a game
 // starting meanwhile can tell a save still being written from one a killed game left.
 class TemporaryFile {
@@ -19,6 +20,8 @@ public:
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
     bool Made() const { return fd_ >= 0; }
+    // Why none could be made: the errno of the failed step.
+    int Error() const { return error_; }
     // A descriptor of its own for the writer to close; the lock stays until this object goes.
     int OpenForWriting() const;
     bool RenameOver(const std::filesystem::path& target);
@@ -27,12 +30,13 @@ private:
     std::string path_;
     int fd_ = -1;
     bool renamed_ = false;
+    int error_ = 0;
 };
 
 // The target a temporary file's name belongs to, or nothing for any other name.
 std::optional<std::string> TargetOfTemporary(const std::string& fileName);
 
 // Removes from the current directory the temporary files that killed saves left beside a
-// target isSaveFile accepts. One that another running game is still writing is locked, and
-// stays.
+// target isSaveFile accepts, and the lock files that killed games left. One that another
+// running game is still writing or holding is locked, and stays.
 void RemoveLeftoverTemporaries(const std::function<bool(const std::string&)>& isSaveFile);

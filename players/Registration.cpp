@@ -22,7 +22,11 @@ namespace {
 // A claim on the player of candidate for this window, or none when the window plays him
 // already and so holds him.
 std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
-    if (candidate == game.playerFile) return std::nullopt;
+    // On a file system that ignores letter case, another spelling may be the same player.
+    if (candidate == game.playerFile ||
+        (!game.playerFile.empty() &&
+         PlayerClaim::LockFileOf(candidate) == PlayerClaim::LockFileOf(game.playerFile)))
+        return std::nullopt;
     return PlayerClaim(candidate);
 }
 
@@ -64,6 +68,10 @@ void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& 
     game.playerFile = file;
     mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
     FNew->EName->SetText("");
+    // Another user's file in place of the claim: the player plays, and hears why a second
+    // window could play him too.
+    if (claim && claim->BlockedByStranger())
+        ShowMessage(StrangersLockMessage(typedName, PlayerClaim::LockFileOf(file)));
 }
 
 } // namespace
@@ -79,8 +87,9 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board, PlayerClaim& playing)
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.
     if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
-    if (!ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney)))
-        return Refuse(kCannotCreatePlayerFile);
+    if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
+        !saved)
+        return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
     Enter(mainWindow, playing, claim, candidate, *name);
     NewGame(board);
     game.playerName = *name;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kSignals[] = {SIGTERM, SIGINT};
+constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // A signal handler may do next to nothing safely; writing one byte to a pipe is enough to
 // wake the event loop, which does the rest.

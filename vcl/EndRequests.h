@@ -5,10 +5,11 @@
 
 class QSocketNotifier;
 
-// While it lives, SIGTERM (the desktop logging out) and SIGINT (Ctrl+C in a terminal) no
-// longer kill the process at once: each becomes a call of onEnd from the event loop, after
-// the handler that runs at that moment, and any save it makes, has finished. A modal loop
-// open at the time runs the call too. One lives at a time; a second one does nothing.
+// While it lives, SIGTERM (the desktop logging out), SIGINT (Ctrl+C in a terminal) and
+// SIGHUP (its terminal closed) no longer kill the process at once: each becomes a call of
+// onEnd from the event loop, after the handler that runs at that moment, and any save it
+// makes, has finished. A modal loop open at the time runs the call too. One lives at a time; a
+// second one does nothing.
 class TEndRequests {
 public:
     explicit TEndRequests(std::function<void()> onEnd);

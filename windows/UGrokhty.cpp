@@ -1,6 +1,8 @@
 #include "windows/UGrokhty.h"
 
 #include "game/Constants.h"
+#include "game/GameState.h"
+#include "game/SaveFiles.h"
 #include "game/Speech.h"
 
 TTkubik* Tkubik = nullptr;
@@ -76,6 +78,12 @@ TTkubik::TTkubik() : TForm(414, 279) {
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
     OnCreate = [this] { FormCreate(); };
+}
+
+// The window closes at the end of the game, by its close box or a signal: a best result
+// that waited on another game's save is not lost.
+TTkubik::~TTkubik() {
+    SaveUnsavedRecordAtEnd(game);
 }
 
 void TTkubik::CreateHiddenPictures() {

@@ -12,6 +12,7 @@
 class TTkubik : public TForm {
 public:
     TTkubik();
+    ~TTkubik();
 
     TStatusBar* StatusBar1;
     TPanel* Panel1;

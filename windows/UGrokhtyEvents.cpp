@@ -5,6 +5,7 @@
 #include "board/Play.h"
 #include "game/FileMessages.h"
 #include "game/GameState.h"
+#include "game/PlayDirectory.h"
 #include "game/Random.h"
 #include "game/Rules.h"
 #include "game/SaveFiles.h"
@@ -42,12 +43,17 @@ void TTkubik::FormCreate() {
     DrawSlot(*Igrib, kLookSlot);
     game.rolling = false;
     game.rollTicks = 0;
+    RememberPlayDirectory();
     LoadRecordOrExit();
     // Only now is this surely a play directory, where such files can be the game's.
     RemoveLeftoverSaves();
 }
 
+// The process ends at once, and the window is never destroyed: a best result that waited on
+// another game's save is written, and the player let go, here.
 void TTkubik::ExitClick() {
+    SaveUnsavedRecordAtEnd(game);
+    playing_ = PlayerClaim();
     std::exit(1);
 }
 

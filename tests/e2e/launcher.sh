@@ -33,12 +33,24 @@ expect_started_in() {
     [[ $(<"$GAME_LOG") == "$1"$'\n'"one two" ]] || fail "the game started as: $(<"$GAME_LOG")"
 }
 
-# A new player gets the empty best result, which is what the game ships.
+# mode_of DIR: its permission bits in octal.
+mode_of() {
+    stat -c %a "$1"
+}
+
+# A new player gets the empty best result, which is what the game ships, in a directory no
+# other user may enter, whatever the umask would give.
 play="$e2e_tmp/data/grokhty"
-launch "$e2e_tmp/data"
+(umask 022 && launch "$e2e_tmp/data")
 expect_started_in "$play"
 expect_files "$play" rekord.rek
 cmp "$play/rekord.rek" <(empty_record)
+[[ $(mode_of "$play") == 700 ]] || fail "the new play directory is $(mode_of "$play"), not 700"
+
+# One that exists keeps what its owner made of it.
+chmod 755 "$play"
+launch "$e2e_tmp/data"
+[[ $(mode_of "$play") == 755 ]] || fail "the launcher changed an existing play directory"
 
 # A best result already there is the player's own.
 players_record >"$play/rekord.rek"

@@ -55,7 +55,7 @@ TEST_F(AtomicFileTest, FailedSaveLeavesEverythingAsItWas) {
         state.playerFile = c.target;
         c.arrange();
         const auto before = TreeHere();
-        const bool saved = SavePlayer(state);
+        const bool saved = static_cast<bool>(SavePlayer(state));
         c.undo();
         EXPECT_FALSE(saved);
         EXPECT_EQ(TreeHere(), before);
@@ -65,7 +65,7 @@ TEST_F(AtomicFileTest, FailedSaveLeavesEverythingAsItWas) {
 TEST_F(AtomicFileTest, NewFileGetsPlainPermissionsAndNoTemporaryStays) {
     fs::create_directory("sub");
     const mode_t previous = umask(027);
-    const bool replaced = ReplaceFile("sub/p.dat", "new");
+    const bool replaced = static_cast<bool>(ReplaceFile("sub/p.dat", "new"));
     umask(previous);
     ASSERT_TRUE(replaced);
     EXPECT_EQ(fs::status("sub/p.dat").permissions(),

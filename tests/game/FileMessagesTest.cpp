@@ -1,10 +1,16 @@
 #include "game/FileMessages.h"
+#include "game/AtomicFile.h"
+#include "game/PlayDirectory.h"
 #include "tests/support/PlayDir.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,20 +122,147 @@ TEST_F(FileMessagesTest, FailedSaveTellsWhatThePlayerMayNotWrite) {
     fs::permissions("p.dat",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string here = fs::current_path().string();
-    EXPECT_EXIT(
-        PrintAsPlayer([] { return CannotSaveMessage("Файл не удается создать!", "p.dat"); }),
-        testing::ExitedWithCode(0),
-        "^Файл не удается создать!\n\nФайл: " + here +
-            "/p\\.dat\nИгре не дано право менять этот файл\\.\n.*chmod u\\+w");
-    EXPECT_EXIT(
-        PrintAsPlayer([] { return CannotSaveMessage("Файл не удается создать!", "q.dat"); }),
-        testing::ExitedWithCode(0),
-        "^Файл не удается создать!\n\nФайл: " + here +
-            "/q\\.dat\nИгре не дано право писать в эту папку\\.$");
+    EXPECT_EXIT(PrintAsPlayer(
+                    [] { return CannotSaveMessage("Файл не удается создать!", "p.dat", EACCES); }),
+                testing::ExitedWithCode(0),
+                "^Файл не удается создать!\n\nФайл: " + here +
+                    "/p\\.dat\nИгре не дано право менять этот файл\\.\n.*chmod u\\+w");
+    EXPECT_EXIT(PrintAsPlayer(
+                    [] { return CannotSaveMessage("Файл не удается создать!", "q.dat", EACCES); }),
+                testing::ExitedWithCode(0),
+                "^Файл не удается создать!\n\nФайл: " + here +
+                    "/q\\.dat\nИгре не дано право писать в эту папку\\.$");
 }
 
-TEST_F(FileMessagesTest, SaveFailedForAnotherReasonIsTheFixedLineAlone) {
-    EXPECT_EQ(CannotSaveMessage("Файл не удается создать!", "p.dat"), "Файл не удается создать!");
+// Marks a file as locked against changes, as chattr +i does, or lifts the mark.
+void SetImmutable(const char* path, bool immutable) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    int flags = 0;
+    ASSERT_EQ(ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    EXPECT_EQ(ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << "the test directory takes no chattr +i";
+    close(fd);
+}
+
+// Whatever stopped a save, the message keeps the fixed line first and tells where the file
+// is, what went wrong and what to do. The saves run for real where this machine can make
+// them fail; the rest take the errno the system gives in that case.
+TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
+    const std::string here = fs::current_path().string();
+    const std::string fixed = "Файл не удается создать!";
+    const auto saved = [](const char* file) { return ReplaceFile(file, kSomeBytes).error; };
+    const struct {
+        const char* what;
+        const char* file;
+        std::function<int()> fail; // gives the errno
+        std::vector<std::string> says;
+    } cases[] = {
+        {"a full disk", "p.dat", [] { return ENOSPC; }, {"не осталось места", "Освободите место"}},
+        {"a used up quota", "p.dat", [] { return EDQUOT; }, {"квота", "Освободите место"}},
+        {"a directory in place of the file",
+         "d.dat",
+         [&saved] {
+             fs::create_directories("d.dat/inside");
+             return saved("d.dat");
+         },
+         {"лежит папка или особый файл", "Уберите его оттуда"}},
+        {"a name the file system refuses",
+         "a:b.dat",
+         [] { return EINVAL; },
+         {"не принимает такое имя", "другое имя"}},
+        {"a name too long for it",
+         "a.dat",
+         [] { return ENAMETOOLONG; },
+         {"не принимает такое имя"}},
+        {"a name it cannot spell", "a.dat", [] { return EILSEQ; }, {"не принимает такое имя"}},
+        {"a file locked against changes",
+         "p.dat",
+         [&saved] {
+             WriteFile("p.dat", kSomeBytes);
+             SetImmutable("p.dat", true);
+             return saved("p.dat");
+         },
+         {"Файл защищён от изменений", "командой\nchattr -i " + here + "/p.dat\nи игра"}},
+        {"another user's link",
+         "p.dat",
+         [&saved] {
+             WriteFile("kept", kSomeBytes);
+             fs::create_symlink("kept", "p.dat");
+             EXPECT_EQ(lchown("p.dat", 65534, 65534), 0);
+             return saved("p.dat");
+         },
+         {"ссылка другого пользователя", "Удалите её"}},
+        {"a read-only file system",
+         "p.dat",
+         [] { return EROFS; },
+         {"только для чтения", "Подключите его для записи"}},
+        {"a failing disk", "p.dat", [] { return EIO; }, {"ошибка ввода-вывода", "Проверьте диск"}},
+        {"anything else",
+         "p.dat",
+         [] { return EMLINK; },
+         {"Система ответила: ", "попробует снова"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string message = CannotSaveMessage(fixed, c.file, c.fail());
+        EXPECT_EQ(message.substr(0, fixed.size() + 2), fixed + "\n\n");
+        EXPECT_NE(message.find("Файл: " + here + "/" + c.file + "\n"), std::string::npos)
+            << message;
+        for (const std::string& part : c.says)
+            EXPECT_NE(message.find(part), std::string::npos) << message;
+        if (fs::is_regular_file(fs::symlink_status("p.dat"))) SetImmutable("p.dat", false);
+        fs::remove_all(c.file);
+        fs::remove("kept");
+    }
+}
+
+// A play directory removed under the running game is told by the path it had, and no
+// exception comes of the path that can no longer be found.
+TEST_F(FileMessagesTest, LostPlayDirectoryIsToldByThePathItHad) {
+    const fs::path play = fs::current_path() / "play";
+    fs::create_directory(play);
+    fs::current_path(play);
+    RememberPlayDirectory();
+    fs::remove(play);
+    const int error = ReplaceFile("p.dat", kSomeBytes).error;
+    EXPECT_EQ(error, ENOENT);
+    std::string message;
+    EXPECT_NO_THROW(message = CannotSaveMessage("Файл не удается создать!", "p.dat", error));
+    EXPECT_EQ(message, "Файл не удается создать!\n\nФайл: " + (play / "p.dat").string() +
+                           "\nПапки игры нет на месте: её удалили, переименовали\nили "
+                           "отключили её диск. Верните её на место,\nи игра сохранит его в "
+                           "следующий раз.");
+    fs::current_path(play.parent_path());
+}
+
+// Renamed, the play directory plays on under its new name; the game tells both names, and
+// once it is back, it is not lost any more.
+TEST_F(FileMessagesTest, MovedPlayDirectoryIsToldByBothItsNames) {
+    const fs::path play = fs::current_path() / "play";
+    fs::create_directory(play);
+    fs::current_path(play);
+    RememberPlayDirectory();
+    EXPECT_FALSE(PlayDirectoryLost());
+    fs::rename(play, play.string() + ".moved");
+    EXPECT_TRUE(PlayDirectoryLost());
+    EXPECT_EQ(MovedDirectoryMessage(), "Папка игры переехала!\n\nБыла: " + play.string() +
+                                           "\nТеперь: " + play.string() +
+                                           ".moved\nИгра сохраняет всё в неё, но grokhty-launch\n"
+                                           "ищет её на прежнем месте. Верните ей прежнее имя.");
+    fs::rename(play.string() + ".moved", play);
+    EXPECT_FALSE(PlayDirectoryLost());
+    fs::current_path(play.parent_path());
+}
+
+// The player who plays unguarded hears why, where the stranger's file lies, and what to do.
+TEST_F(FileMessagesTest, StrangersFileInPlaceOfTheClaimIsTold) {
+    const std::string here = fs::current_path().string();
+    EXPECT_EQ(StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock"),
+              "Чужой файл на месте замка игрока!\n\nИгрок: Вася\nФайл: " + here +
+                  "/.Вася.dat.grokhty-lock\nЕго положил другой пользователь, и убрать его игра "
+                  "не может.\nИгра идёт, но второе окно с этим игроком не остановит.\nИграйте в "
+                  "своей папке: запустите игру командой\ngrokhty-launch.");
 }
 
 TEST_F(FileMessagesTest, MissingPlayerIsTheFixedLineAlone) {

@@ -1,4 +1,5 @@
 #include "game/AtomicFile.h"
+#include "game/LockFile.h"
 #include "game/RegularFile.h"
 #include "game/SaveFiles.h"
 #include "game/TemporaryFile.h"
@@ -25,7 +26,7 @@ struct SaveFile {
     const char* name;
     const std::string& good;
     std::function<LoadResult(GameState&)> load;
-    std::function<bool(GameState&)> save;
+    std::function<SaveOutcome(GameState&)> save;
     std::string saved; // what save() writes
 };
 
@@ -73,7 +74,6 @@ private:
 // loader never waits, and a save either replaces what lay there by a plain file holding
 // the new bytes, or fails and leaves it.
 TEST_F(HostileFilesTest, LoadersRefuseWhatIsNoRegularFileAndSavesReplaceOrLeaveIt) {
-    const Outside outside;
     const struct {
         const char* what;
         std::function<void(const SaveFile&)> place;
@@ -84,43 +84,103 @@ TEST_F(HostileFilesTest, LoadersRefuseWhatIsNoRegularFileAndSavesReplaceOrLeaveI
          true},
         {"a directory", [](const SaveFile& f) { fs::create_directory(f.name); },
          LoadResult::CannotOpen, false},
-        {"a link to a file in the play directory",
-         [](const SaveFile& f) {
-             WriteFile("kept", f.good);
-             fs::create_symlink("kept", f.name);
-         },
-         LoadResult::Ok, true},
-        {"a link to a file outside it",
-         [&outside](const SaveFile& f) { fs::create_symlink(outside.File(f.good), f.name); },
-         LoadResult::Ok, true},
-        {"a link to nothing", [](const SaveFile& f) { fs::create_symlink("nowhere", f.name); },
-         LoadResult::CannotOpen, true},
     };
     for (const auto& c : cases) {
         for (const SaveFile& file : BothSaveFiles()) {
             SCOPED_TRACE(std::string(c.what) + " as " + file.name);
             c.place(file);
             const fs::file_status before = fs::symlink_status(file.name);
-            const auto target = fs::is_symlink(before) ? fs::read_symlink(file.name) : fs::path();
-            const std::string targetBytes = target.empty() ? "" : ReadFile(target);
 
             GameState loaded;
             EXPECT_EQ(file.load(loaded), c.loaded);
             GameState saved = kSaved;
-            EXPECT_EQ(file.save(saved), c.saves);
+            EXPECT_EQ(static_cast<bool>(file.save(saved)), c.saves);
             if (c.saves) {
                 EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file.name)));
                 EXPECT_EQ(ReadFile(file.name), file.saved);
             } else {
                 EXPECT_EQ(fs::symlink_status(file.name).type(), before.type());
             }
-            // A link is replaced, never written through.
-            if (!target.empty()) {
-                EXPECT_EQ(ReadFile(target), targetBytes);
-                EXPECT_EQ(fs::exists(target), !targetBytes.empty());
-            }
             fs::remove_all(file.name);
-            fs::remove_all("kept");
+        }
+    }
+}
+
+// A link the player made is followed: the save lands where it leads, beside the file
+// there, with that file's permissions, and the link stays a link. A link made by another
+// user, or one that leads to a directory, is left as it is and the save fails.
+TEST_F(HostileFilesTest, SaveThroughALinkLandsWhereItLeads) {
+    const Outside outside;
+    const fs::perms privateMode = fs::perms::owner_read | fs::perms::owner_write;
+    const struct {
+        const char* what;
+        std::function<fs::path(const SaveFile&)> place; // gives where the link leads
+        LoadResult loaded;
+        bool saves;
+    } cases[] = {
+        {"a link to a file in the play directory",
+         [](const SaveFile& f) {
+             WriteFile("kept", f.good);
+             fs::create_symlink("kept", f.name);
+             return fs::path("kept");
+         },
+         LoadResult::Ok, true},
+        {"a link to a file outside it, through a second link",
+         [&outside](const SaveFile& f) {
+             const fs::path there = outside.File(f.good);
+             fs::create_symlink(there, "step");
+             fs::create_symlink("step", f.name);
+             return there;
+         },
+         LoadResult::Ok, true},
+        {"a link to nothing yet",
+         [](const SaveFile& f) {
+             fs::create_symlink("nowhere", f.name);
+             return fs::path("nowhere");
+         },
+         LoadResult::CannotOpen, true},
+        {"a link to a directory",
+         [](const SaveFile& f) {
+             fs::create_directory("dir");
+             fs::create_symlink("dir", f.name);
+             return fs::path("dir");
+         },
+         LoadResult::CannotOpen, false},
+        {"another user's link",
+         [](const SaveFile& f) {
+             WriteFile("kept", f.good);
+             fs::create_symlink("kept", f.name);
+             EXPECT_EQ(lchown(f.name, 65534, 65534), 0);
+             return fs::path("kept");
+         },
+         LoadResult::Ok, false},
+    };
+    for (const auto& c : cases) {
+        for (const SaveFile& file : BothSaveFiles()) {
+            SCOPED_TRACE(std::string(c.what) + " as " + file.name);
+            const fs::path target = c.place(file);
+            if (fs::is_regular_file(target)) fs::permissions(target, privateMode);
+            const auto before = TreeHere();
+            const std::string targetBefore = fs::is_regular_file(target) ? ReadFile(target) : "";
+
+            GameState loaded;
+            EXPECT_EQ(file.load(loaded), c.loaded);
+            GameState saved = kSaved;
+            EXPECT_EQ(static_cast<bool>(file.save(saved)), c.saves);
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file.name)));
+            if (c.saves) {
+                EXPECT_EQ(ReadFile(target), file.saved);
+                if (!targetBefore.empty()) {
+                    EXPECT_EQ(fs::status(target).permissions(), privateMode);
+                }
+                EXPECT_EQ(TreeHere().size(), before.size() + (targetBefore.empty() ? 1 : 0))
+                    << "a temporary file was left";
+            } else {
+                EXPECT_EQ(TreeHere(), before);
+            }
+            for (const char* made : {"kept", "step", "nowhere", "dir"})
+                fs::remove_all(made);
+            fs::remove(file.name);
         }
     }
 }
@@ -137,38 +197,51 @@ TEST_F(HostileFilesTest, ReplacedFileKeepsItsPermissions) {
     }
 }
 
-// A save only its own game may finish: a game that starts in the meantime leaves it be.
-TEST_F(HostileFilesTest, StartRemovesWhatKilledSavesLeftAndNothingElse) {
+// A save only its own game may finish: a game that starts in the meantime leaves it be, and
+// a claim a running game holds stays with it. What a killed game left goes, and only that:
+// a hidden file of the player's own, however its name ends, is no temporary file.
+TEST_F(HostileFilesTest, StartRemovesWhatKilledGamesLeftAndNothingElse) {
     const std::map<std::string, std::string> leftovers = {
-        {"./.rekord.rek.A1b2C3", "half"},
-        {"./.Вася.dat.zz9ZZ9", "half"},
+        {"./.rekord.rek.grokhty-tmp.A1b2C3", "half"},
+        {"./.Вася.dat.grokhty-tmp.zz9ZZ9", "half"},
+        {"./.Петя.dat.grokhty-lock", ""},
     };
     const std::map<std::string, std::string> kept = {
-        {"./rekord.rek", kRecordBytes},          {"./.notes.txt.abcdef", "not a save"},
-        {"./.rekord.rek.abc", "no unique tail"}, {"./.rekord.rek.abc-de", "no unique tail"},
-        {"./rekord.rek.abcdef", "not hidden"},   {"./.a.dat.ABCDEF/inside", "a directory"},
+        {"./rekord.rek", kRecordBytes},
+        {"./.rekord.rek.old123", "the player's own"},
+        {"./.Вася.dat.backup", "the player's own"},
+        {"./.rekord.rek.A1b2C3", "an old name, no mark"},
+        {"./.notes.txt.grokhty-tmp.abcdef", "not a save"},
+        {"./.rekord.rek.grokhty-tmp.abc", "no unique tail"},
+        {"./rekord.rek.grokhty-tmp.abcdef", "not hidden"},
+        {"./.a.dat.grokhty-tmp.ABCDEF/inside", "a directory"},
     };
     WriteTree(leftovers);
     WriteTree(kept);
-    fs::create_symlink("rekord.rek", ".b.dat.ABCDEF");
+    fs::create_symlink("rekord.rek", ".b.dat.grokhty-tmp.ABCDEF");
     auto expected = kept;
-    expected["./.a.dat.ABCDEF"] = "<dir>";
-    expected["./.b.dat.ABCDEF"] = kRecordBytes;
+    expected["./.a.dat.grokhty-tmp.ABCDEF"] = "<dir>";
+    expected["./.b.dat.grokhty-tmp.ABCDEF"] = kRecordBytes;
+    expected["./.Вася.dat.grokhty-lock"] = "";
 
     TemporaryFile running("rekord.rek");
     ASSERT_TRUE(running.Made());
+    const LockFile held(LockFileName("Вася.dat"));
+    ASSERT_EQ(held.Outcome(), LockFile::State::Held);
     RemoveLeftoverSaves();
     ASSERT_TRUE(running.RenameOver("rekord.rek"));
-    expected["./rekord.rek"] = expected["./.b.dat.ABCDEF"] = "";
+    expected["./rekord.rek"] = expected["./.b.dat.grokhty-tmp.ABCDEF"] = "";
     EXPECT_EQ(TreeHere(), expected);
 }
 
 TEST_F(HostileFilesTest, TemporaryNamesTellTheirTarget) {
-    EXPECT_EQ(TargetOfTemporary(".rekord.rek.A1b2C3"), "rekord.rek");
-    EXPECT_EQ(TargetOfTemporary(".Вася.dat.000000"), "Вася.dat");
-    EXPECT_EQ(TargetOfTemporary(".x.abcdef"), "x");
-    for (const char* name : {"rekord.rek", ".rekord.rek", "..abcdef", "rekord.rek.abcdef",
-                             ".rekord.rek.abcde", ".rekord.rek.abcd_f", ".rekord.rekXabcdef"})
+    EXPECT_EQ(TargetOfTemporary(".rekord.rek.grokhty-tmp.A1b2C3"), "rekord.rek");
+    EXPECT_EQ(TargetOfTemporary(".Вася.dat.grokhty-tmp.000000"), "Вася.dat");
+    EXPECT_EQ(TargetOfTemporary(".x.grokhty-tmp.abcdef"), "x");
+    for (const char* name :
+         {"rekord.rek", ".rekord.rek", ".grokhty-tmp.abcdef", "rekord.rek.grokhty-tmp.abcdef",
+          ".rekord.rek.grokhty-tmp.abcde", ".rekord.rek.grokhty-tmp.abcd_f", ".rekord.rek.abcdef",
+          ".rekord.rek.grokhty-tmpXabcdef"})
         EXPECT_EQ(TargetOfTemporary(name), std::nullopt) << name;
 }
 

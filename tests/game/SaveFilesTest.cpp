@@ -13,7 +13,7 @@ namespace {
 struct SaveKind {
     const char* file;
     void (*put)(GameState& state, const std::string& name, Money money);
-    bool (*save)(GameState& state);
+    SaveOutcome (*save)(GameState& state);
     LoadResult (*load)(GameState& state);
     // Puts the money where this layout keeps it around the L field and the name.
     std::string (*layout)(const std::string& lengthAndName, const std::string& money);

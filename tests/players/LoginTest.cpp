@@ -21,7 +21,10 @@ TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMus
     const QImage mushroom = Mushroom();
     // Stored in other letters than typed, as a file system that ignores case would find it.
     WriteFile("Вася.dat", Bytes({5, 0, 0, 0, 0xC2, 0xC0, 0xD1, 0xDF, 0, 55, 0, 0, 0}));
-    const auto tree = TreeHere();
+    // The claim on the player moves with him: Петя's lock file goes, Вася's comes.
+    auto tree = TreeHere();
+    ASSERT_EQ(tree.erase("./.Петя.dat.grokhty-lock"), 1u);
+    tree["./.Вася.dat.grokhty-lock"] = "";
 
     const DialogVisit visit = LogIn("Вася");
 

@@ -111,7 +111,9 @@ std::vector<Refusal> FileRefusals() {
          .name = "Вася",
          .entry = Entry::Typed,
          .files = {{"Вася.dat/inside", kGood}},
-         .message = kCannotCreate},
+         .message = kCannotCreate,
+         .mentions = {"Файл: {dir}/Вася.dat\nНа месте файла лежит папка или особый файл.\n"
+                      "Уберите его оттуда"}},
         // A directory is no player file.
         {.label = "EnterDirectory",
          .menu = Menu::Enter,

@@ -26,8 +26,10 @@ TEST_P(RegistrationTest, StartsThePlayerWithTwentyInANewFile) {
     EXPECT_TRUE(visit.messages.empty());
     EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   " + player.name);
     const std::string file = player.name + ".dat";
+    // The player's claim: a lock file beside his own.
     const std::map<std::string, std::string> tree{{"./rekord.rek", kEmptyRecord},
-                                                  {"./" + file, player.file}};
+                                                  {"./" + file, player.file},
+                                                  {"./." + file + ".grokhty-lock", ""}};
     EXPECT_EQ(TreeHere(), tree);
     EXPECT_EQ(game.playerName, player.name);
     EXPECT_EQ(game.playerFile, file);

@@ -17,14 +17,17 @@ using Tree = std::map<std::string, std::string>;
 // Which save of a settlement fails: the player file, or the best result it beat.
 enum class Save { Player, NewBest };
 
-// Which call fails, always as a full disk: the game reads no error code, so one stands for all.
+// Which call fails, and how: a full disk, or one that fails to write; the message tells them
+// apart.
 struct Failure {
     const char* call;
+    int error;
     Save save = Save::Player;
 };
 
 std::string Name(const Failure& failure) {
-    return std::string(failure.call) + (failure.save == Save::NewBest ? "NewBest" : "");
+    return std::string(failure.call) + (failure.error == EIO ? "EIO" : "ENOSPC") +
+           (failure.save == Save::NewBest ? "NewBest" : "");
 }
 
 std::string Label(const testing::TestParamInfo<Failure>& info) {
@@ -49,6 +52,27 @@ protected:
         TickRoll(kThrowTicks - 1);
     }
 
+    // Each message's fixed first line.
+    static std::vector<std::string> FixedLines(const std::vector<std::string>& messages) {
+        std::vector<std::string> lines;
+        for (const std::string& message : messages)
+            lines.push_back(message.substr(0, message.find('\n')));
+        return lines;
+    }
+
+    // Every message says which file failed and what the failure was.
+    static void ExpectToldWhereAndWhy(const std::vector<std::string>& messages,
+                                      const std::string& file) {
+        const std::string why =
+            GetParam().error == ENOSPC ? "не осталось места" : "ошибка ввода-вывода";
+        for (const std::string& message : messages) {
+            EXPECT_NE(message.find("Файл: " + (std::filesystem::current_path() / file).string()),
+                      std::string::npos)
+                << message;
+            EXPECT_NE(message.find(why), std::string::npos) << message;
+        }
+    }
+
     // The player file loads back to the pocket in memory.
     static void ExpectPlayerSaved() {
         GameState loaded;
@@ -62,8 +86,10 @@ protected:
 using FailedRegistrationTest = FailedSaveTest;
 TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
     const Tree before = TreeHere();
-    ArmFault(GetParam().call, 1, ENOSPC);
-    EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{kCannotCreatePlayer});
+    ArmFault(GetParam().call, 1, GetParam().error);
+    const auto messages = Register("Вася").messages;
+    EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
+    ExpectToldWhereAndWhy(messages, "Вася.dat");
     EXPECT_TRUE(FaultFired());
     EXPECT_EQ(TreeHere(), before);
     EXPECT_EQ(game.playerFile, "");
@@ -74,7 +100,8 @@ TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
 }
 
 // A settlement: the file that failed keeps its old bytes, the settled money stays in
-// memory, and the next throw saves it.
+// memory, and the next throw saves it. The player file is saved first, so a failing best
+// result fails at the second save.
 using FailedSettlementTest = FailedSaveTest;
 TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     const Save save = GetParam().save;
@@ -87,34 +114,39 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     ThrowUpToSettlement();
     const Tree before = TreeHere();
     const Money pocket = game.pocket, bank = game.bank;
-    ArmFault(GetParam().call, 1, ENOSPC);
+    ArmFault(GetParam().call, save == Save::NewBest ? 2 : 1, GetParam().error);
     const auto messages = MessagesDuring([] { TickRoll(1); });
     EXPECT_TRUE(FaultFired());
+    ExpectToldWhereAndWhy(messages, save == Save::NewBest ? "rekord.rek" : "Вася.dat");
     EXPECT_EQ(game.pocket, pocket + Returned(game.dice, bank));
     EXPECT_EQ(game.bank, 0u);
     Tree expected = before;
     if (save == Save::NewBest) {
-        EXPECT_EQ(messages, std::vector<std::string>{kCannotCreateRecord});
+        EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreateRecord});
         // The best result is kept in memory; the player file was saved after it.
         EXPECT_EQ(game.recordMoney, game.pocket);
         expected["./Вася.dat"] = PlayerFileBytes("Вася", game.pocket);
     } else {
-        EXPECT_EQ(messages, std::vector<std::string>{kCannotCreatePlayer});
+        EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
     }
     EXPECT_EQ(TreeHere(), expected);
 
     DisarmFault();
     ThrowUpToSettlement();
     EXPECT_EQ(MessagesDuring([] { TickRoll(1); }), std::vector<std::string>{});
-    // A best result that failed to save is written only once a throw beats it again.
     ExpectPlayerSaved();
+    // A best result that failed to save is kept for the next settlement, beaten or not.
+    if (save == Save::NewBest) {
+        EXPECT_EQ(ReadFile("rekord.rek"), RecordFileBytes(game.recordMoney, game.recordName));
+    }
 }
 
 std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
     std::vector<Failure> failures;
     for (const char* call : {"fwrite", "fflush", "fsync", "fclose", "rename"})
-        for (const Save save : saves)
-            failures.push_back({call, save});
+        for (const int error : {ENOSPC, EIO})
+            for (const Save save : saves)
+                failures.push_back({call, error, save});
     return failures;
 }
 

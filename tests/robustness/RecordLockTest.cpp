@@ -2,6 +2,7 @@
 #include "game/SaveFiles.h"
 #include "tests/support/PlayDir.h"
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,7 +72,12 @@ void SaveRisingResults(int g) {
         GameState state;
         state.recordName = "Игрок" + std::to_string(g);
         state.recordMoney = i * kGames + static_cast<Money>(g);
-        if (!SaveRecord(state)) _exit(2);
+        // A game that found another saving keeps its result and saves it at its next chance.
+        state.recordUnsaved = true;
+        while (state.recordUnsaved)
+            if (const SaveOutcome saved = SaveUnsavedRecord(state);
+                !saved && saved.error != EWOULDBLOCK)
+                _exit(2);
     }
     _exit(0);
 }

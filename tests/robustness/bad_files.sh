@@ -76,7 +76,7 @@ done
 # A name typed past 8 characters stops at 8, and that name is the one registered.
 name_dialog "$window" 2 abcdefghijkl
 wait_window 'Grokhty v2.0  -  играет   abcdefgh' >/dev/null
-expect_files "$play" a abcdefgh.dat rekord.rek
+expect_files "$play" a abcdefgh.dat .abcdefgh.dat.grokhty-lock rekord.rek
 [[ $("$SAVECHECK" player "$play/abcdefgh.dat") == 'player abcdefgh 20' ]] ||
     fail "the long name was not cut to 8 characters"
 tried=$((tried + 1))

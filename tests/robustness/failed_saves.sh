@@ -34,7 +34,8 @@ fail_saves() {
     expect_no_box 3
     "$SAVECHECK" player "$play/vasya.dat" | grep -q '^player vasya [0-9]*0$' ||
         fail "the next throw did not save"
-    expect_files "$play" rekord.rek vasya.dat
+    # The lock file of the player's claim lies beside his file while he plays.
+    expect_files "$play" rekord.rek vasya.dat .vasya.dat.grokhty-lock
     click "$window" "${at_exit[@]}"
     expect_exit 1
     echo "$1 $2: 3 failed saves reported, files kept"

@@ -3,7 +3,8 @@
 # named pipe, a directory, links into and out of the play directory, a file the player may
 # only read, one the player may not read, and a pipe put in mid-game. For each: the message
 # or the game going on, the exit status, how long the game took to answer, and every file
-# in and outside the play directory with its bytes and mode. The game plays as an
+# in and outside the play directory with its bytes and mode. A save through the player's
+# link lands in the file it leads to, wherever that is, and the link stays. The game plays as an
 # unprivileged user where one can be had, since root may read and write any file.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -43,9 +44,18 @@ mkdir -m 0755 "$outside"
 player_bytes vasya 20 >"$outside/vasya.dat"
 empty_record >"$outside/rekord.rek"
 chmod 0640 "$outside"/*
-# The player's own files elsewhere: a save could write them, and must not.
-[[ -z ${as_player[*]} ]] || chown nobody "$outside"/*
+# The player's own files in a directory of his own elsewhere, such as another play
+# directory: only a save through a link may write them.
+[[ -z ${as_player[*]} ]] || chown nobody "$outside" "$outside"/*
 outside_before=$(state "$outside")
+
+# fresh_outside: the files outside as they were before a save through a link changed one.
+fresh_outside() {
+    player_bytes vasya 20 >"$outside/vasya.dat"
+    empty_record >"$outside/rekord.rek"
+    chmod 0640 "$outside"/*
+    [[ -z ${as_player[*]} ]] || chown nobody "$outside"/*
+}
 
 # What each row puts in place of FILE (rekord.rek or vasya.dat) in the play directory.
 put_fifo() { rm "$1" && mkfifo -m 0644 "$1"; }
@@ -60,6 +70,7 @@ put_unreadable() { chmod 0000 "$1"; }
 #   refused-at-start: one message box, exit status 1
 #   refused-at-login: logging in shows a message box and the game plays on
 #   played: logging in and a throw work, and the throw saves through no link
+#   played-through: the same, and the throw saves in the file the link leads to
 #   save-refused: the throw's save of FILE shows its message box
 row() {
     local file=$1 kind=$2 outcome=$3 play runtime before modes_before started
@@ -91,6 +102,10 @@ row() {
         [[ $outcome != refused-at-login || $(state "$play") == "$before" ]] ||
             fail "$kind as $file: the files changed"
     fi
+    if [[ $kind == link_outside ]]; then
+        saved "$outside" "$file" || fail "$kind as $file: the save did not land outside"
+        fresh_outside
+    fi
     [[ $(state "$outside") == "$outside_before" ]] || fail "$kind as $file: a file outside changed"
     local took=$((${EPOCHREALTIME/./} - ${started/./}))
     printf '%-12s as %-10s %-16s answered and ended in %d.%d s\n' "$kind" "$file" "$outcome" \
@@ -109,10 +124,13 @@ throw_and_check() {
     else
         until_saved "$play" vasya.dat
         until_saved "$play" rekord.rek
-        [[ ! -L $play/$file ]] || fail "$kind as $file: the link was written through"
+        if [[ $outcome == played-through ]]; then
+            [[ -L $play/$file ]] || fail "$kind as $file: the link was replaced"
+        else
+            [[ ! -L $play/$file ]] || fail "$kind as $file: the link was written through"
+        fi
         if [[ -e $play/kept.$file ]]; then
-            [[ $(state "$play" | entry "kept.$file") == $(entry "kept.$file" <<<"$before") ]] ||
-                fail "$kind as $file: the linked file changed"
+            saved "$play" "kept.$file" || fail "$kind as $file: the linked file was not saved"
         fi
     fi
     # A replaced file keeps its mode, a link the mode of the file it led to.
@@ -132,7 +150,7 @@ until_saved() {
 # saved PLAY FILE: FILE holds what a settled throw of 10 from 20 writes: a pocket of 10, 30
 # or 40 (lost, a pair, three of a kind), or a best result of that with its holder.
 saved() {
-    case $2 in
+    case ${2#kept.} in
     vasya.dat) [[ $("$SAVECHECK" player "$1/$2" 2>/dev/null) =~ ^player\ vasya\ (10|30|40)$ ]] ;;
     rekord.rek) [[ $("$SAVECHECK" record "$1/$2" 2>/dev/null) =~ ^record\ (10|30|40)\ vasya$ ]] ;;
     esac
@@ -142,8 +160,8 @@ for file in rekord.rek vasya.dat; do
     at_start=$([[ $file == rekord.rek ]] && echo refused-at-start || echo refused-at-login)
     row "$file" fifo "$at_start"
     row "$file" directory "$at_start"
-    row "$file" link_inside played
-    row "$file" link_outside played
+    row "$file" link_inside played-through
+    row "$file" link_outside played-through
     if [[ $permissions == yes ]]; then
         row "$file" read_only save-refused
         row "$file" unreadable "$at_start"

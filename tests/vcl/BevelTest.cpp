@@ -2,7 +2,6 @@
 #include "vcl/Graphics.h"
 
 #include <QPainter>
-#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -58,11 +57,9 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y))
-                return QString("(%1, %2): %3 instead of %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(actual.pixelColor(x, y).name(), expected.pixelColor(x, y).name())
-                    .toStdString();
+                return std::string(1, '(') + std::to_string(x) + ", " + std::to_string(y) +
+                       "): " + actual.pixelColor(x, y).name().toStdString() + " instead of " +
+                       expected.pixelColor(x, y).name().toStdString();
     return "none";
 }
 

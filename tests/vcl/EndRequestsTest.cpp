@@ -11,7 +11,7 @@ namespace {
 
 // The handler only wakes the event loop; the call comes once the loop runs again.
 TEST(EndRequestsTest, EachSignalBecomesOneCallFromTheEventLoop) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         int ends = 0;
         const TEndRequests requests([&] { ++ends; });

@@ -5,6 +5,8 @@
 #include "vcl/Form.h"
 #include "vcl/Menu.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeysTest,
                                          ButtonKey{"Escape", Qt::Key_Escape, 0},
                                          ButtonKey{"Letter", Qt::Key_A, 0}),
                          ByLabel);
+
+// A held key repeats: the desktop sends it again and again, each one marked as a repeat,
+// and lets it go at the end. The button clicks once, not once a repeat.
+TEST_P(ButtonKeysTest, HeldKeyClicksOnce) {
+    const Qt::Key key = GetParam().key;
+    QWidget* focused = first->Widget();
+    const auto send = [&](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(focused, &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(firstClicks, GetParam().clicks);
+    EXPECT_EQ(secondClicks, 0);
+}
 
 // Escape closes only a window that asks for it, and then as its close box does.
 TEST(EscapeTest, ClosesAWindowThatAsksForItAsItsCloseBoxDoes) {

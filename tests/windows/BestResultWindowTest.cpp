@@ -6,6 +6,9 @@
 #include "windows/UGrokhty.h"
 #include "windows/URek.h"
 
+#include <QImage>
+#include <QPainter>
+
 namespace {
 
 class BestResultWindowTest : public GameWindowsTest {
@@ -72,6 +75,35 @@ TEST_F(BestResultWindowTest, ResultBeatenWhileOpenShowsNextTime) {
     ASSERT_FALSE(game.rolling);
     EXPECT_EQ(game.recordMoney, 30u);
     EXPECT_EQ(ShownText(), "Тест     30 $");
+}
+
+// A name may hold '<' and '>', which the name field takes: the panel shows them as
+// typed, never as markup. What it draws is compared with the same text drawn as plain text
+// on the same panel emptied of it.
+TEST_F(BestResultWindowTest, HolderNamedWithMarkupShowsLiterally) {
+    for (const char* holder : {"<b>x</b>", "<i>&amp;", "a<br>b"}) {
+        SCOPED_TRACE(holder);
+        game.recordName = holder;
+        game.recordMoney = 5;
+        QImage shown, expected;
+        AnswerNextModal([&](QWidget* modal) {
+            QWidget* panel = FRek->PRek->Widget();
+            shown = panel->grab().toImage();
+            const std::string text = FRek->PRek->Caption();
+            FRek->PRek->SetCaption("");
+            expected = panel->grab().toImage();
+            QPainter painter(&expected);
+            painter.setFont(panel->font());
+            painter.setPen(panel->palette().color(QPalette::WindowText));
+            painter.drawText(FRek->PRek->ClientRect(), Qt::AlignCenter,
+                             QString::fromStdString(text));
+            painter.end();
+            modal->close();
+        });
+        Tkubik->MLuch->Click();
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_TRUE(shown == expected) << "the panel drew the name otherwise than as its letters";
+    }
 }
 
 } // namespace

@@ -134,7 +134,11 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
     std::filesystem::create_directory("Тест.dat");
     TickRoll(kThrowTicks - 1);
     const auto messages = MessagesDuring([] { TickRoll(1); });
-    EXPECT_EQ(messages, std::vector<std::string>{"Файл не удается создать!"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages.front().starts_with(
+        "Файл не удается создать!\n\nФайл: " +
+        (std::filesystem::current_path() / "Тест.dat").string() + "\nНа месте файла лежит папка"))
+        << messages.front();
     ExpectSettled(30);
     EXPECT_TRUE(std::filesystem::is_directory("Тест.dat"));
     // The next stake works from the settled pocket.

@@ -1,0 +1,125 @@
+#include "game/LockFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kLockMark = ".grokhty-lock";
+
+// Never follows a link, never waits on a pipe, never makes a terminal the game's own.
+constexpr int kOpenFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// A game that finds a lock file taken over or let go meanwhile looks again; a few looks
+// settle any race between games starting together.
+constexpr int kAttempts = 3;
+
+bool OwnLockFile(const struct stat& found) {
+    return S_ISREG(found.st_mode) && found.st_uid == geteuid();
+}
+
+} // namespace
+
+int RetryInterrupted(const std::function<int()>& call) {
+    int result = 0;
+    do
+        result = call();
+    while (result == -1 && errno == EINTR);
+    return result;
+}
+
+int LockWithoutWaiting(int fd) {
+    return RetryInterrupted([fd] { return flock(fd, LOCK_EX | LOCK_NB); });
+}
+
+bool StillNamed(const std::string& path, int fd) {
+    struct stat named {
+    }, opened{};
+    return lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+std::string LockFileName(const std::string& target) {
+    const std::filesystem::path path(target);
+    std::string name(1, '.');
+    name.append(path.filename().string()).append(kLockMark);
+    return (path.parent_path() / name).string();
+}
+
+bool IsLockFileName(const std::string& fileName) {
+    return fileName.size() > kLockMark.size() + 1 && fileName.front() == '.' &&
+           fileName.ends_with(kLockMark);
+}
+
+LockFile::LockFile(std::string path) : path_(std::move(path)) {
+    for (int attempt = 0; attempt < kAttempts && state_ == State::None; ++attempt)
+        state_ = TryOnce();
+    if (state_ == State::None) {
+        state_ = State::Failed;
+        error_ = EAGAIN;
+    }
+}
+
+// Another user's file under the name, or a link, a directory or a pipe, is no lock of
+// this user's: it is removed where the directory lets this user remove it, and otherwise
+// left, and no lock is taken.
+LockFile::State LockFile::TryOnce() {
+    const int fd = open(path_.c_str(), kOpenFlags, 0600);
+    struct stat found {};
+    if (fd < 0 || fstat(fd, &found) != 0) {
+        error_ = errno;
+        if (fd >= 0) close(fd);
+        if (lstat(path_.c_str(), &found) != 0 || OwnLockFile(found)) return State::Failed;
+    }
+    if (!OwnLockFile(found)) {
+        if (fd >= 0) close(fd);
+        error_ = EEXIST;
+        return unlink(path_.c_str()) == 0 ? State::None : State::Foreign;
+    }
+    if (LockWithoutWaiting(fd) != 0) {
+        error_ = errno;
+        close(fd);
+        return error_ == EWOULDBLOCK ? State::Busy : State::Failed;
+    }
+    // A game that let the lock go meanwhile removed the file.
+    if (!StillNamed(path_, fd)) {
+        close(fd);
+        return State::None;
+    }
+    fd_ = fd;
+    error_ = 0;
+    return State::Held;
+}
+
+LockFile::~LockFile() {
+    Release();
+}
+
+LockFile::LockFile(LockFile&& other) noexcept
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)),
+      state_(std::exchange(other.state_, State::None)), error_(other.error_) {}
+
+LockFile& LockFile::operator=(LockFile&& other) noexcept {
+    if (this != &other) {
+        Release();
+        path_ = std::move(other.path_);
+        fd_ = std::exchange(other.fd_, -1);
+        state_ = std::exchange(other.state_, State::None);
+        error_ = other.error_;
+    }
+    return *this;
+}
+
+// The file goes while it is still locked, so that a game that opened it meanwhile finds
+// its name gone once it has the lock, and makes a new one.
+void LockFile::Release() {
+    if (fd_ < 0) return;
+    if (StillNamed(path_, fd_)) unlink(path_.c_str());
+    close(fd_);
+    fd_ = -1;
+}

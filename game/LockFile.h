@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Calls call again for as long as a signal interrupts it (-1 with EINTR), so that no lock
+// is ever taken for granted because a signal came in the middle; gives its last result.
+int RetryInterrupted(const std::function<int()>& call);
+// An exclusive flock on fd, taken at once or not at all: 0, or -1 with errno EWOULDBLOCK
+// when another open file holds it, or another errno.
+int LockWithoutWaiting(int fd);
+// Whether path still names the file open as fd: not removed or replaced since it was opened.
+bool StillNamed(const std::string& path, int fd);
+
+// The hidden file beside target that games lock to hold it: ".Вася.dat.grokhty-lock", in
+// target's own directory.
+std::string LockFileName(const std::string& target);
+// Whether fileName is such a lock file.
+bool IsLockFileName(const std::string& fileName);
+
+// A kernel lock on a lock file of the play directory, taken without waiting. The file is
+// this user's own and only he may open it, so no other user can hold it; the kernel lets
+// it go when the process ends, however it ends. A lock let go in order takes its file
+// along, and a lock file that a killed game left is taken over by the next one.
+class LockFile {
+public:
+    enum class State {
+        None,    // nothing tried
+        Held,    // this lock file is held here
+        Busy,    // a running game holds it
+        Foreign, // something this user does not own lies under its name and stays
+        Failed,  // the system could not make or lock the file (errno in Error())
+    };
+
+    LockFile() = default;
+    explicit LockFile(std::string path);
+    ~LockFile();
+    LockFile(LockFile&& other) noexcept;
+    LockFile& operator=(LockFile&& other) noexcept;
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    State Outcome() const { return state_; }
+    int Error() const { return error_; }
+
+private:
+    State TryOnce();
+    void Release();
+
+    std::string path_;
+    int fd_ = -1;
+    State state_ = State::None;
+    int error_ = 0;
+};

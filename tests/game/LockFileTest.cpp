@@ -1,0 +1,260 @@
+#include "game/LockFile.h"
+#include "game/Constants.h"
+#include "game/PlayerClaim.h"
+#include "game/SaveFiles.h"
+#include "tests/support/PlayDir.h"
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using LockFileTest = PlayDirTest;
+
+constexpr uid_t kStranger = 65534;
+
+// Runs step in a child process as another user, with none of this user's groups; gives
+// the child's exit status, or -1 when it could not become that user.
+int AsStranger(const std::function<int()>& step) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kStranger) != 0 || setuid(kStranger) != 0)
+            _exit(255);
+        _exit(step());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
+// A child that does hold (as this user or another), tells that it does, and keeps it until
+// killed; for a lock held by another running game.
+class Holder {
+public:
+    explicit Holder(const std::function<void()>& hold, bool stranger = false) {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            if (stranger &&
+                (setgroups(0, nullptr) != 0 || setgid(kStranger) != 0 || setuid(kStranger) != 0))
+                _exit(1);
+            hold();
+            const char byte = 'y';
+            if (write(ready[1], &byte, 1) != 1) _exit(1);
+            for (;;)
+                pause();
+        }
+        close(ready[1]);
+        char byte = 0;
+        EXPECT_EQ(read(ready[0], &byte, 1), 1) << "the holder did not get to hold";
+        close(ready[0]);
+    }
+    ~Holder() {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    Holder(const Holder&) = delete;
+    Holder& operator=(const Holder&) = delete;
+    pid_t Pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+void FlockOrDie(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) _exit(1);
+}
+
+// Whether /proc/locks shows pid waiting for a flock: then a signal to it lands in that wait.
+bool WaitsForAFlock(pid_t pid) {
+    std::ifstream locks("/proc/locks");
+    std::string field(1, ' ');
+    field.append(std::to_string(pid)).push_back(' ');
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("-> FLOCK") != std::string::npos && line.find(field) != std::string::npos)
+            return true;
+    return false;
+}
+
+int calls = 0;
+void NoteSignal(int) {}
+
+// A signal that comes while a lock is being waited for makes the call fail with EINTR; it is
+// made again, and the lock is had once the holder lets it go, never taken for granted. The
+// signal is sent only once the kernel shows the call waiting, so it surely lands in it.
+TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
+    WriteFile("held", "");
+    const int fd = open("held", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    struct sigaction action {};
+    action.sa_handler = NoteSignal; // no SA_RESTART: the kernel does not restart the call
+    ASSERT_EQ(sigaction(SIGUSR1, &action, nullptr), 0);
+    const pid_t self = getpid();
+    int release[2];
+    ASSERT_EQ(pipe(release), 0);
+    const Holder holder([&] {
+        FlockOrDie("held");
+        if (fork() == 0) {
+            while (!WaitsForAFlock(self))
+                usleep(1000);
+            kill(self, SIGUSR1);
+            _exit(0);
+        }
+    });
+    calls = 0;
+    const int result = RetryInterrupted([&] {
+        ++calls;
+        const int locked = flock(fd, LOCK_EX);
+        // The holder goes once the first wait was cut short, and the next call has the lock.
+        if (locked != 0 && errno == EINTR) kill(holder.Pid(), SIGKILL);
+        return locked;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(calls, 2) << "the interrupted call was not made again";
+    close(fd);
+    signal(SIGUSR1, SIG_DFL);
+}
+
+// The claim's lock file is made for this user alone, and goes when the claim is let go.
+TEST_F(LockFileTest, ClaimIsAFileOnlyThePlayerMayOpen) {
+    std::optional<PlayerClaim> claim(std::in_place, "Вася.dat");
+    struct stat made {};
+    ASSERT_EQ(stat(".Вася.dat.grokhty-lock", &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0600u);
+    EXPECT_EQ(made.st_uid, geteuid());
+    claim.reset();
+    EXPECT_FALSE(fs::exists(".Вася.dat.grokhty-lock"));
+}
+
+// What another user can do from outside, and what lies under the claim's name, against
+// what the player then gets: the claim, or play without it; never a refusal.
+TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
+    fs::permissions(".", fs::perms::all); // as a shared directory is: anyone may write
+    const std::string lockName = ".Вася.dat.grokhty-lock";
+    const std::string longName = std::string(250, 'x') + ".dat";
+    const struct {
+        const char* what;
+        std::string file;
+        std::function<void()> arrange;
+        std::function<bool(const PlayerClaim&)> expected;
+    } cases[] = {
+        {"another user's file under the claim's name, which the player may remove", "Вася.dat",
+         [&] {
+             WriteFile(lockName, "");
+             ASSERT_EQ(chown(lockName.c_str(), kStranger, kStranger), 0);
+         },
+         [&](const PlayerClaim& claim) {
+             struct stat own {};
+             return !claim.BlockedByStranger() && stat(lockName.c_str(), &own) == 0 &&
+                    own.st_uid == geteuid();
+         }},
+        {"a link under the claim's name, to a file it must not touch", "Вася.dat",
+         [&] {
+             WriteFile("target", "kept");
+             fs::create_symlink("target", lockName);
+         },
+         [](const PlayerClaim&) { return ReadFile("target") == "kept"; }},
+        {"a directory under the claim's name, which stays", "Вася.dat",
+         [&] { fs::create_directories(lockName + "/inside"); },
+         [](const PlayerClaim& claim) { return claim.BlockedByStranger(); }},
+        {"a name too long for a lock file beside the player file", longName, [] {},
+         [](const PlayerClaim& claim) { return !claim.BlockedByStranger(); }},
+    };
+    WriteFile("Вася.dat", "");
+    fs::permissions("Вася.dat",
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        // Another user holding locks on the player file and on the directory takes nothing.
+        const Holder stranger(
+            [] {
+                FlockOrDie("Вася.dat");
+                FlockOrDie(".");
+            },
+            true);
+        const PlayerClaim claim(c.file);
+        EXPECT_FALSE(claim.TakenElsewhere());
+        EXPECT_TRUE(c.expected(claim));
+        fs::remove_all(lockName);
+        fs::remove("target");
+    }
+}
+
+// In a shared directory with the sticky bit, a file another user put under the claim's
+// name cannot be removed: the player plays, and is to be told why he is unguarded.
+TEST_F(LockFileTest, StrangersFileThatStaysLeavesThePlayerUnguardedNotRefused) {
+    fs::permissions(".", fs::perms::all | fs::perms::sticky_bit);
+    WriteFile(".Вася.dat.grokhty-lock", "");
+    const int status = AsStranger([] {
+        const PlayerClaim claim("Вася.dat");
+        return claim.TakenElsewhere() ? 1 : claim.BlockedByStranger() ? 0 : 2;
+    });
+    EXPECT_EQ(status, 0) << "1: refused, 2: not told, -1: no other user here";
+}
+
+// Another of this player's games in the middle of its save of the best result: this one
+// keeps its result for later instead of waiting, and the end of the game writes it all
+// the same. Another user's locks hold nothing up.
+TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
+    // A play directory of before, which anyone may enter.
+    fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    WriteFile(kRecordFile, RecordFileBytes(10, "Петя"));
+    game.recordMoney = 50;
+    game.recordName = "Вася";
+    game.recordUnsaved = true;
+    {
+        const Holder stranger(
+            [] {
+                FlockOrDie(kRecordFile);
+                FlockOrDie(".");
+            },
+            true);
+        const Holder saving([] { static LockFile held(LockFileName(kRecordFile)); });
+        EXPECT_EQ(SaveUnsavedRecord(game).error, EWOULDBLOCK);
+        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(10, "Петя"));
+        SaveUnsavedRecordAtEnd(game);
+        EXPECT_FALSE(game.recordUnsaved);
+        EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(50, "Вася"));
+    }
+    game.recordMoney = 60;
+    game.recordUnsaved = true;
+    const Holder stranger([] { FlockOrDie(kRecordFile); }, true);
+    EXPECT_TRUE(SaveUnsavedRecord(game));
+    EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(60, "Вася"));
+}
+
+// A best result shared through a link is held off by the lock beside the file it leads to,
+// from whichever play directory another game saves it.
+TEST_F(LockFileTest, SharedBestResultIsLockedWhereItLies) {
+    fs::create_directory("other");
+    WriteFile("other/rekord.rek", RecordFileBytes(10, "Петя"));
+    fs::create_symlink("other/rekord.rek", kRecordFile);
+    GameState state;
+    state.recordMoney = 50;
+    state.recordName = "Вася";
+    {
+        const Holder saving([] { static LockFile held(LockFileName("other/rekord.rek")); });
+        EXPECT_EQ(SaveRecord(state).error, EWOULDBLOCK);
+        EXPECT_EQ(ReadFile("other/rekord.rek"), RecordFileBytes(10, "Петя"));
+    }
+    EXPECT_TRUE(SaveRecord(state));
+    EXPECT_EQ(ReadFile("other/rekord.rek"), RecordFileBytes(50, "Вася"));
+    EXPECT_TRUE(fs::is_symlink(kRecordFile));
+}
+
+} // namespace

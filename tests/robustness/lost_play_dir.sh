@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The play directory lost while the game runs. Removed: the throw's saves fail with their
+# boxes and the game plays on, with no exception; once a directory stands at its path again,
+# the next throw saves there. Renamed: the saves land in it under its new name, and one box
+# tells the player so; the next throw brings no box.
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=clients.sh
+source "$(dirname "$0")/clients.sh"
+
+# settled DIR: vasya's file in DIR holds a pocket a throw of 10 can leave.
+settled() {
+    [[ $("$SAVECHECK" player "$1/vasya.dat" 2>/dev/null) =~ ^player\ vasya\ [0-9]*0$ ]]
+}
+
+# boxes_until_none: presses OK in every box that comes up, until none comes for two
+# seconds, and prints how many there were.
+boxes_until_none() {
+    local shown=0 deadline
+    for (( ; ; )); do
+        deadline=$((SECONDS + 2))
+        until visible_window '^Грохты$' >/dev/null; do
+            ((SECONDS < deadline)) || break 2
+            sleep 0.1
+        done
+        confirm_box
+        shown=$((shown + 1))
+    done
+    echo "$shown"
+}
+
+still_playing() {
+    [[ $(xdotool getwindowname "$window") == "Grokhty v2.0  -  играет   vasya" ]] ||
+        fail "the game stopped playing: $(<"$e2e_tmp/game.log")"
+    ! grep -qi 'filesystem' "$e2e_tmp/game.log" || fail "an exception reached the player"
+}
+
+start_x
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+player_bytes vasya 1000 >"$play/vasya.dat"
+start_game "$play"
+window=$(wait_window 'Grokhty v2.0')
+log_in "$window" vasya
+
+rm -r "$play"
+stake_and_throw "$window"
+wait_for 10 "a box about the lost directory" visible_window '^Грохты$' >/dev/null
+confirm_box
+shown=$(boxes_until_none)
+still_playing
+[[ ! -e $play ]] || fail "a save made the removed directory again"
+echo "play directory removed: $((shown + 1)) boxes, the game plays on"
+
+mkdir "$play"
+stake_and_throw "$window"
+wait_for 10 "the throw saved in the new directory" settled "$play"
+expect_no_box 1
+still_playing
+echo "a directory at its path again: the next throw saved there"
+
+mv "$play" "$play.moved"
+stake_and_throw "$window"
+wait_for 10 "the box about the moved directory" visible_window '^Грохты$' >/dev/null
+confirm_box
+[[ $(boxes_until_none) == 0 ]] || fail "more than one box for the moved directory"
+settled "$play.moved" || fail "the throw was not saved in the moved directory"
+stake_and_throw "$window"
+expect_no_box 3
+still_playing
+echo "play directory renamed: saved under its new name, told once"
+
+"$XCLOSE" "$window"
+expect_exit 0

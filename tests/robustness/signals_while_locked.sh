@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Another game of the player's, stopped in the middle of its save of the best result, holds
+# that save's lock and the play directory's. A winning throw saves the player's file at once
+# and keeps the best result for later, with no box and no frozen window. SIGTERM, or SIGHUP
+# while a message box is open, then ends the game with status 0, and the best result is
+# written on the way out.
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
+source "$(dirname "$0")/../e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=clients.sh
+source "$(dirname "$0")/clients.sh"
+
+# stopped_saver DIR: a process of the player's that holds both locks in DIR, then stops.
+stopped_saver() {
+    /usr/bin/python3 -c '
+import fcntl, os, sys, time
+os.chdir(sys.argv[1])
+fcntl.flock(os.open(".rekord.rek.grokhty-lock", os.O_RDWR | os.O_CREAT, 0o600), fcntl.LOCK_EX)
+fcntl.flock(os.open(".", os.O_RDONLY), fcntl.LOCK_EX)
+print("held", flush=True)
+time.sleep(3600)' "$1" >"$e2e_tmp/saver" &
+    saver=$!
+    e2e_pids+=("$saver")
+    wait_for 10 "the saver to hold its locks" grep -qx held "$e2e_tmp/saver"
+    rm "$e2e_tmp/saver"
+    kill -STOP "$saver"
+}
+
+# throw_while_locked: a fresh play directory with the stopped saver in it, and a winning
+# throw there; the player's file holds it, the best result waits.
+throw_while_locked() {
+    play=$(new_play_dir)
+    empty_record >"$play/rekord.rek"
+    player_bytes vasya 20 >"$play/vasya.dat"
+    stopped_saver "$play"
+    run_in "$play" env LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock "$GROKHTY"
+    window=$(wait_window 'Grokhty v2.0')
+    log_in "$window" vasya
+    stake_and_throw "$window"
+    wait_for 10 "the winning throw in vasya.dat" holds "$play" vasya.dat "player vasya 30"
+    expect_no_box 1
+    holds "$play" rekord.rek "record 0 " || fail "the best result was written under another's lock"
+    # The window answers: its menu opens, and closes again.
+    click "$window" "${at_game_menu[@]}"
+    wait_for 10 "the menu to open" popup >/dev/null
+    xdotool key Escape
+}
+
+# ended_with_record: the game ended with status 0 and wrote the best result on its way.
+ended_with_record() {
+    expect_exit 0
+    holds "$play" rekord.rek "record 30 vasya" || fail "the best result was lost at the end"
+    kill -KILL "$saver"
+    wait "$saver" 2>/dev/null || true
+}
+
+start_x
+throw_while_locked
+kill -TERM "$game_pid"
+ended_with_record
+echo "SIGTERM while another game held the locks: status 0, best result written on the way out"
+
+throw_while_locked
+name_dialog "$window" 1 nobody
+wait_window 'Грохты' >/dev/null
+kill -HUP "$game_pid"
+ended_with_record
+echo "SIGHUP with a message box open and the locks held: status 0, best result written"
