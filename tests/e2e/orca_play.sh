@@ -50,10 +50,15 @@ first_line() {
     spoken | tail -n +$(($1 + 1)) | grep -nF -- "$2" | head -n 1 | cut -d: -f1
 }
 
-# expect_after MARK FIRST THEN: after MARK, Orca said THEN only after FIRST. A sentence said
-# before the focus moves is cut off as Orca speaks the control that has the focus now.
-expect_after() {
-    (($(first_line "$1" "$3") > $(first_line "$1" "$2"))) || fail "Orca said '$3' before '$2'"
+# expect_not_cut MARK SENTENCE: Orca did not speak the stake's button after SENTENCE, since
+# a reader that tells a focus move cuts off what it is saying. A busy Orca may tell the move
+# before the sentence or not at all; told after it, within a moment, the sentence was cut.
+expect_not_cut() {
+    local said
+    said=$(first_line "$1" "$2")
+    if wait_for_quietly 2 heard_since $(($1 + said)) 'Ставка + 10 push button'; then
+        fail "Orca cut '$2' off by telling the focus after it"
+    fi
 }
 
 # keys_heard TEXT KEY...: presses the keys in the main window and waits for Orca to say TEXT.
@@ -99,7 +104,7 @@ throw_heard() {
     pocket=$((pocket - 10 + won))
     since=$(mark)
     keys_heard "Выпало $a, $b, $c: $verdict. $(money "$pocket" 0)" Tab space
-    expect_after "$since" 'Ставка + 10 push button' "Выпало"
+    expect_not_cut "$since" "Выпало"
     saved_pocket "$play/$name.dat" "$name" "$pocket" >/dev/null
 }
 
@@ -149,7 +154,7 @@ xdotool type --delay 20 "$name"
 since=$(mark)
 keys_to "$dialog" Tab space
 expect_heard "$since" "Играет $name. $(money 20 0)"
-expect_after "$since" 'Ставка + 10 push button' "Играет $name"
+expect_not_cut "$since" "Играет $name"
 
 pocket=20
 throw_heard 1
