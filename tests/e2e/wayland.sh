@@ -26,6 +26,18 @@ keys_to() {
     (($# == 0)) || xdotool key --delay 50 "$@"
 }
 
+# open_by_keys FROM TO KEY...: presses the keys in FROM until TO has the keyboard. Under load
+# Weston may hand the keyboard back a moment after FROM has it, and the keys then go nowhere.
+open_by_keys() {
+    local from=$1 to=$2 tries
+    shift 2
+    for tries in 1 2 3; do
+        keys_to "$from" "$@"
+        wait_for_quietly 5 has_keys "$to" && return
+    done
+    fail "'$to' did not take the keys after $tries tries of $* in '$from'"
+}
+
 vasya_bytes() {
     printf '\6\0\0\0Vasya\0'
     le32 "$1"
@@ -50,7 +62,7 @@ play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
 main='Grokhty v2.0'
-keys_to "$main" ctrl+n
+open_by_keys "$main" 'Регистрация нового игрока' ctrl+n
 keys_to 'Регистрация нового игрока' V a s y a Tab space
 main='Grokhty v2.0  -  играет   Vasya'
 keys_to "$main"
@@ -61,13 +73,13 @@ keys_to "$main" space Tab space
 wait_for 20 "the throw to be saved" changed_since "$e2e_tmp/before" "$play/Vasya.dat"
 
 # A name nobody plays under brings a message box.
-keys_to "$main" ctrl+o
+open_by_keys "$main" 'Вход в игру' ctrl+o
 keys_to 'Вход в игру' N o b o d y Tab space
-keys_to Грохты space
-keys_to "$main" F1
-keys_to Help Escape
-keys_to "$main" ctrl+h
-keys_to 'Лучший результат! :))' Escape
+open_by_keys Грохты "$main" space
+open_by_keys "$main" Help F1
+open_by_keys Help "$main" Escape
+open_by_keys "$main" 'Лучший результат! :))' ctrl+h
+open_by_keys 'Лучший результат! :))' "$main" Escape
 keys_to "$main" ctrl+q
 expect_exit 1
 
