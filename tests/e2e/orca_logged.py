@@ -12,8 +12,8 @@ import importlib.util
 import sys
 
 loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader(loader.name, loader)
-launcher = importlib.util.module_from_spec(spec)
+module = importlib.util.spec_from_loader(loader.name, loader)
+launcher = importlib.util.module_from_spec(module)
 loader.exec_module(launcher)
 
 log = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
