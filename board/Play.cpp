@@ -76,17 +76,19 @@ void Throw(const Board& board) {
     StartThrow(game);
 }
 
-void RollTick(const Board& board) {
-    if (!game.rolling) return;
+std::optional<Settlement> RollTick(const Board& board) {
+    if (!game.rolling) return std::nullopt;
     RollDice(board);
-    if (!CountRollTick(game)) return;
+    if (!CountRollTick(game)) return std::nullopt;
     // All four buttons come back; the settlement takes "Бросок" away again.
     ShowButtons(board, ButtonState::Staked);
-    SettleRoll(board);
+    return SettleRoll(board);
 }
 
-void SettleRoll(const Board& board) {
+Settlement SettleRoll(const Board& board) {
+    const Money before = game.pocket;
     const Outcome outcome = Settle(game);
+    const Money won = game.pocket - before;
     AnnounceDice(board);
     ShowSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
     // The player's own file first, and every save before any box: a box waits on the
@@ -103,4 +105,5 @@ void SettleRoll(const Board& board) {
     if (!record && record.error != EWOULDBLOCK)
         ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile, record.error));
     TellIfPlayDirectoryMoved(player && record);
+    return {outcome, won};
 }

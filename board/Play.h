@@ -1,6 +1,9 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/Rules.h"
+
+#include <optional>
 
 // Which of the four game buttons are on.
 enum class ButtonState { NoPlayer, Ready, Staked, Rolling };
@@ -15,6 +18,13 @@ void NewGame(const Board& board);
 bool StakeTen(const Board& board);
 bool StakeEverything(const Board& board);
 void Throw(const Board& board);
-void RollTick(const Board& board);
+
+// What a settled throw came to: its outcome and what it paid into the pocket.
+struct Settlement {
+    Outcome outcome;
+    Money won;
+};
+// New dice for a rolling throw; the settlement when the tick ends the throw.
+std::optional<Settlement> RollTick(const Board& board);
 // Pays out on the last dice, updates the best result and saves the player.
-void SettleRoll(const Board& board);
+Settlement SettleRoll(const Board& board);

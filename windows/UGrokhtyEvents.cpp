@@ -7,7 +7,6 @@
 #include "game/GameState.h"
 #include "game/PlayDirectory.h"
 #include "game/Random.h"
-#include "game/Rules.h"
 #include "game/SaveFiles.h"
 #include "game/Speech.h"
 #include "players/Registration.h"
@@ -79,13 +78,10 @@ void TTkubik::BrosokClick() {
 // The settled throw is told once the focus is back on the stake, since a reader stops
 // speaking when the focus moves.
 void TTkubik::Timer2Timer() {
-    const bool wasRolling = game.rolling;
-    const Money before = game.pocket;
-    RollTick(board_);
+    const auto settled = RollTick(board_);
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
     if (!game.rolling) Timer2->SetEnabled(false);
-    if (wasRolling && !game.rolling)
-        Announce(ThrowSentence(game, Judge(game.dice), game.pocket - before));
+    if (settled) Announce(ThrowSentence(game, settled->outcome, settled->won));
 }
 
 void TTkubik::VseClick() {
