@@ -64,13 +64,14 @@ std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
 // and lets the one before go.
 void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& claim,
            const std::string& file, const std::string& typedName) {
+    // Another user's file in place of the claim: the player plays, and hears why a second
+    // window could play him too. Asked before the claim moves, which leaves it empty.
+    const bool blockedByStranger = claim && claim->BlockedByStranger();
     if (claim) playing = std::move(*claim);
     game.playerFile = file;
     mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
     FNew->EName->SetText("");
-    // Another user's file in place of the claim: the player plays, and hears why a second
-    // window could play him too.
-    if (claim && claim->BlockedByStranger())
+    if (blockedByStranger)
         ShowMessage(StrangersLockMessage(typedName, PlayerClaim::LockFileOf(file)));
 }
 

@@ -1,8 +1,10 @@
+#include "game/FileMessages.h"
 #include "game/PlayerClaim.h"
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
 #include "windows/UGrokhty.h"
 
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -37,6 +39,21 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     // Taking Вася let Петя go, and the window holds Вася now.
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
+}
+
+// Something in place of Вася's lock file that the game may not remove: Вася plays all the
+// same, and the player is told why a second window could play him too.
+TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
+    WriteFile("Вася.dat", kVasya);
+    std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
+
+    const DialogVisit entered = VisitNameDialog(
+        ItemFor(GetParam()), [] { EnterName("Вася"); }, Answer::Yes);
+
+    EXPECT_EQ(game.playerFile, "Вася.dat");
+    // Registration asks first whether to start Вася afresh.
+    ASSERT_FALSE(entered.messages.empty());
+    EXPECT_EQ(entered.messages.back(), StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock"));
 }
 
 // The claim is the main window's: once the window is gone, another game may play its player.
