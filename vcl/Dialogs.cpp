@@ -2,6 +2,7 @@
 
 #include "vcl/Focus.h"
 #include "vcl/MainWindow.h"
+#include "vcl/WindowFrame.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,6 +21,7 @@ int Run(QMessageBox& box, const std::string& text) {
     box.setText(QString::fromStdString(text));
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
+    FrameWindow(&box);
     ShowOverMainWindow(&box);
     box.activateWindow();
     return box.exec();

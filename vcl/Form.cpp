@@ -4,6 +4,7 @@
 #include "vcl/Announcement.h"
 #include "vcl/Focus.h"
 #include "vcl/MainWindow.h"
+#include "vcl/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -25,6 +26,8 @@ public:
     TAnnouncement announcement{this};
     bool closesOnEscape = false;
     TMainMenu* menu = nullptr;
+    // Lays the form out again when a frame of the game's own takes room in the window.
+    std::function<void()> relayout;
 
     QAccessible::Role AccessibleRole() const override {
         return isModal() ? QAccessible::Dialog : QAccessible::Window;
@@ -32,6 +35,11 @@ public:
     QString AccessibleName() const override { return windowTitle(); }
 
 protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::ContentsRectChange && relayout) relayout();
+        QWidget::changeEvent(event);
+    }
+
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         form_.CloseBoxClicked();
@@ -75,7 +83,9 @@ TForm::TForm(int clientWidth, int clientHeight)
     : TControl(nullptr, NewClientArea(*this, clientWidth, clientHeight)) {
     ServeAccessibleControls();
     SetBorderIcons(TBorderIcons::MinimizeAndClose);
-    WidgetAs<FormWindow>(Window()).focus.SetRestingPlace(Widget());
+    auto& window = WidgetAs<FormWindow>(Window());
+    window.focus.SetRestingPlace(Widget());
+    window.relayout = [this] { Relayout(); };
     ApplyColor();
     Relayout();
 }
@@ -135,6 +145,7 @@ void TForm::Show() {
     QWidget* window = Window();
     if (!shown_) {
         shown_ = true;
+        FrameWindow(window);
         const QRect screen = window->screen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
     }
@@ -180,9 +191,15 @@ void TForm::ApplyColor() {
 }
 
 void TForm::Relayout() {
+    // Only a frame of the game's own takes room in the window.
+    const QMargins frame = Window()->contentsMargins();
     const int menuHeight = menu_ ? kMenuBarHeight : 0;
-    if (menu_) Window()->findChild<QMenuBar*>()->setGeometry(0, 0, Window()->width(), menuHeight);
-    Widget()->move(borderWidth_, menuHeight + borderWidth_);
-    Window()->setFixedSize(Width() + 2 * borderWidth_, Height() + 2 * borderWidth_ + menuHeight);
-    if (menu_) Window()->findChild<QMenuBar*>()->setFixedWidth(Window()->width());
+    const int width = Width() + 2 * borderWidth_;
+    Widget()->move(frame.left() + borderWidth_, frame.top() + menuHeight + borderWidth_);
+    Window()->setFixedSize(width + frame.left() + frame.right(),
+                           Height() + 2 * borderWidth_ + menuHeight + frame.top() + frame.bottom());
+    if (!menu_) return;
+    auto* bar = Window()->findChild<QMenuBar*>();
+    bar->setFixedWidth(width);
+    bar->setGeometry(frame.left(), frame.top(), width, menuHeight);
 }

@@ -3,7 +3,9 @@
 # Wayland plugin, with the protocol logged. Every window it opens is named ru.grokhty.Grokhty,
 # like the desktop entry, and every one but the main window is attached to it; the keyboard,
 # through Weston's window, registers, stakes, throws, meets a message box, opens the help and
-# the best result and leaves with Ctrl+Q.
+# the best result and leaves with Ctrl+Q. Every window wears the game's own frame there, since
+# Qt's would offer to maximize it: the pointer drags the caption, closes a window by its close
+# box and minimizes the game, and nothing ever asks to maximize a window.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -38,6 +40,45 @@ open_by_keys() {
     fail "'$to' did not take the keys after $tries tries of $* in '$from'"
 }
 
+# caption: prints the left, top and width of the active window's caption on the screen.
+caption() {
+    import -window root -depth 8 "$e2e_tmp/shot.ppm"
+    python3 "$(dirname "$0")/active_caption.py" "$e2e_tmp/shot.ppm"
+}
+
+# caption_is LEFT TOP WIDTH: the active caption is drawn there, as wide as its window less the
+# frame's edges.
+caption_is() {
+    ! game_ended || fail "the game has ended: $(windows)"
+    [[ $(caption) == "$*" ]]
+}
+
+# caption_of TITLE WIDTH: waits for the window titled TITLE to take the keys and show an active
+# caption of that width, and prints where it is drawn.
+caption_of() {
+    wait_for 10 "'$1' to take the keys" has_keys "$1"
+    wait_for 10 "'$1' to draw its caption $2 pixels wide" caption_width "$2"
+    caption
+}
+
+caption_width() {
+    [[ $(caption) == *" $1" ]]
+}
+
+# requested NAME: prints the title of every window the game sent the request NAME for.
+requested() {
+    python3 "$(dirname "$0")/wayland_log.py" requests "$log" "$1"
+}
+
+minimized() {
+    [[ $(requested set_minimized) == "$main" ]]
+}
+
+# pointer_in TITLE X Y: the pointer is over the window titled TITLE, at (X, Y) of its surface.
+pointer_in() {
+    [[ $(python3 "$(dirname "$0")/wayland_log.py" pointer "$log") == "$1	$2 $3" ]]
+}
+
 vasya_bytes() {
     printf '\6\0\0\0Vasya\0'
     le32 "$1"
@@ -50,7 +91,10 @@ changed_since() {
 
 start_x
 socket=grokhty-wayland-$$
-weston --backend=x11-backend.so --socket="$socket" --width=1000 --height=740 --idle-time=0 --use-pixman \
+# No on-screen keyboard pops up over the windows for the name field.
+printf '[input-method]\npath=\n' >"$e2e_tmp/weston.ini"
+weston --config="$e2e_tmp/weston.ini" --backend=x11-backend.so --socket="$socket" \
+    --width=1000 --height=740 --idle-time=0 --use-pixman \
     >"$e2e_tmp/weston.log" 2>&1 &
 e2e_pids+=("$!")
 wait_for 10 "Weston" test -S "$XDG_RUNTIME_DIR/$socket"
@@ -80,6 +124,24 @@ open_by_keys "$main" Help F1
 open_by_keys Help "$main" Escape
 open_by_keys "$main" 'Лучший результат! :))' ctrl+h
 open_by_keys 'Лучший результат! :))' "$main" Escape
+
+# The main window's surface begins where its frame does: Qt draws no frame around it.
+at=$(caption_of "$main" 414)
+read -r left top width <<<"$at"
+xdotool mousemove "$left" "$top"
+wait_for 5 "the pointer on the caption's first pixel" pointer_in "$main" 3 3
+# Dragging the caption moves the window; a double click on it changes nothing.
+xdotool mousemove $((left + 100)) $((top + 9)) mousedown 1 sleep 0.2 \
+    mousemove $((left + 120)) $((top + 24)) sleep 0.2 mousemove $((left + 140)) $((top + 39)) \
+    sleep 0.2 mouseup 1
+wait_for 5 "the main window to move" caption_is $((left + 40)) $((top + 30)) 414
+xdotool mousemove $((left + 140)) $((top + 39)) click --repeat 2 --delay 80 1
+# The help closes by its close box.
+open_by_keys "$main" Help F1
+at=$(caption_of Help 415)
+read -r left top width <<<"$at"
+xdotool mousemove $((left + width - 10)) $((top + 9)) click 1
+wait_for 10 "the help to close by its close box" has_keys "$main"
 keys_to "$main" ctrl+q
 expect_exit 1
 
@@ -90,6 +152,21 @@ wanted="Grokhty v2.0 / $main	$id	-
 Вход в игру	$id	Grokhty v2.0
 Грохты	$id	Grokhty v2.0
 Help	$id	Grokhty v2.0
-Лучший результат! :))	$id	Grokhty v2.0"
+Лучший результат! :))	$id	Grokhty v2.0
+Help	$id	Grokhty v2.0"
 [[ $(windows) == "$wanted" ]] || fail "the windows were $(windows), not $wanted"
 windows
+for request in set_maximized set_fullscreen; do
+    [[ -z $(requested "$request") ]] ||
+        fail "the game asked for $request"
+done
+
+# The minimize box hands the window to Weston to hide.
+main='Grokhty v2.0'
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
+at=$(caption_of "$main" 414)
+read -r left top width <<<"$at"
+xdotool mousemove $((left + width - 26)) $((top + 9)) click 1
+wait_for 5 "the game to ask to be minimized" minimized
+kill -TERM "$game_pid"
+expect_exit 0

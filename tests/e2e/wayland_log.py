@@ -4,6 +4,10 @@
                 (joined by " / " when it was renamed), its app id and its parent's first
                 title ("-" for none)
   focus LOG     prints the latest title of the window that holds the keyboard, if one does
+  pointer LOG   prints the latest title of the window under the pointer and where in it the
+                pointer is, as whole pixels, if it is over one
+  requests LOG NAME
+                prints, for every request NAME sent for a toplevel, that window's latest title
 """
 
 import re
@@ -28,49 +32,76 @@ def argument_string(args):
     return args[1:-1].encode("latin-1", "backslashreplace").decode("utf-8", "replace")
 
 
-def read(path):
-    """The toplevels in order of opening, and the surface that has the keyboard."""
-    surfaces, live, opened, keyboard = {}, {}, [], None
-    with open(path, encoding="latin-1") as log:
-        for line in log:
-            line = line.rstrip("\n")
-            request = REQUEST.match(line)
-            if request:
-                kind, number, name, args = request.groups()
-                ids = re.findall(r"(\w+)@(\d+)", args)
-                if name == "get_xdg_surface":
-                    surfaces[ids[0][1]] = ids[1][1]
-                elif name == "get_toplevel":
-                    live[ids[0][1]] = Toplevel(surfaces.get(number))
-                    opened.append(live[ids[0][1]])
-                elif kind == "xdg_toplevel" and number in live:
-                    top = live[number]
-                    if name == "set_title":
-                        top.titles.append(argument_string(args))
-                    elif name == "set_app_id":
-                        top.app_id = argument_string(args)
-                    elif name == "set_parent":
-                        top.parent = live.get(ids[0][1]) if ids else None
-                continue
-            event = EVENT.match(line)
-            if event and event.group(1) == "wl_keyboard":
-                if event.group(3) == "enter":
-                    keyboard = re.findall(r"wl_surface@(\d+)", event.group(4))[0]
-                elif event.group(3) == "leave":
-                    keyboard = None
-    focused = [top for top in live.values() if keyboard and top.surface == keyboard]
-    return opened, focused[-1] if focused else None
+class Log:
+    """The toplevels in order of opening, every request sent for one, and the surfaces that
+    have the keyboard and the pointer, with where the pointer is in its surface."""
+
+    def __init__(self, path):
+        self.opened, self.requests = [], []
+        self.keyboard = self.pointer = None
+        self.pointer_at = (0.0, 0.0)
+        surfaces, self.live = {}, {}
+        with open(path, encoding="latin-1") as log:
+            for line in log:
+                line = line.rstrip("\n")
+                request = REQUEST.match(line)
+                if request:
+                    self.request(surfaces, *request.groups())
+                    continue
+                event = EVENT.match(line)
+                if event:
+                    self.event(*event.groups())
+
+    def request(self, surfaces, kind, number, name, args):
+        ids = re.findall(r"(\w+)@(\d+)", args)
+        if name == "get_xdg_surface":
+            surfaces[ids[0][1]] = ids[1][1]
+        elif name == "get_toplevel":
+            self.live[ids[0][1]] = Toplevel(surfaces.get(number))
+            self.opened.append(self.live[ids[0][1]])
+        elif kind == "xdg_toplevel" and number in self.live:
+            top = self.live[number]
+            self.requests.append((top, name))
+            if name == "set_title":
+                top.titles.append(argument_string(args))
+            elif name == "set_app_id":
+                top.app_id = argument_string(args)
+            elif name == "set_parent":
+                top.parent = self.live.get(ids[0][1]) if ids else None
+
+    def event(self, kind, _, name, args):
+        surface = re.findall(r"wl_surface@(\d+)", args)
+        numbers = [float(n) for n in re.findall(r"-?\d+\.\d+", args)]
+        if kind == "wl_keyboard" and name in ("enter", "leave"):
+            self.keyboard = surface[0] if name == "enter" else None
+        elif kind == "wl_pointer" and name in ("enter", "leave"):
+            self.pointer = surface[0] if name == "enter" else None
+            if name == "enter":
+                self.pointer_at = tuple(numbers)
+        elif kind == "wl_pointer" and name == "motion":
+            self.pointer_at = tuple(numbers)
+
+    def window_of(self, surface):
+        tops = [top for top in self.live.values() if surface and top.surface == surface]
+        return tops[-1] if tops else None
 
 
 def main():
     command, path = sys.argv[1:3]
-    opened, focused = read(path)
+    log = Log(path)
     if command == "windows":
-        for top in opened:
+        for top in log.opened:
             parent = top.parent.titles[0] if top.parent and top.parent.titles else "-"
             print(f"{' / '.join(top.titles)}\t{top.app_id}\t{parent}")
-    elif command == "focus" and focused:
-        print(focused.title())
+    elif command == "focus" and log.window_of(log.keyboard):
+        print(log.window_of(log.keyboard).title())
+    elif command == "pointer" and log.window_of(log.pointer):
+        x, y = log.pointer_at
+        print(f"{log.window_of(log.pointer).title()}\t{int(x)} {int(y)}")
+    elif command == "requests":
+        for top, name in log.requests:
+            if name == sys.argv[3]:
+                print(top.title())
 
 
 main()

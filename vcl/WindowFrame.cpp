@@ -1,0 +1,159 @@
+#include "vcl/WindowFrame.h"
+
+#include "vcl/Graphics.h"
+#include "vcl/Look.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QWidget>
+#include <QWindow>
+#include <qdrawutil.h>
+
+namespace {
+
+// The classic desktop's frame: a two-pixel raised edge, a pixel of face and an 18-pixel caption
+// shaded from left to right, dark blue on the active window and grey on the others.
+constexpr int kEdge = 2;
+constexpr int kFrame = kEdge + 1;
+constexpr int kCaptionHeight = 18;
+constexpr TColor kActiveCaption = 0x0A246A;
+constexpr TColor kActiveCaptionEnd = 0xA6CAF0;
+constexpr TColor kInactiveCaption = 0x808080;
+constexpr TColor kInactiveCaptionEnd = 0xC0C0C0;
+constexpr TColor kInactiveCaptionText = 0xD4D0C8;
+
+// Lies under everything else in the window and over all of it, so that it paints the edge and
+// takes the presses on the caption.
+class OwnFrame : public QWidget {
+public:
+    OwnFrame(QWidget* window, bool minimizes) : QWidget(window), minimizes_(minimizes) {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+        window->installEventFilter(this);
+        setGeometry(window->rect());
+        lower();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Resize:
+            setGeometry(parentWidget()->rect());
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::WindowTitleChange:
+        case QEvent::WindowIconChange:
+            update();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        // A window's edge is raised like a button's, but with the white inside the face; a
+        // ring of face follows, whatever colour the window is.
+        QPalette edge = ClassicPalette();
+        edge.setColor(QPalette::Light, ClassicPalette().midlight().color());
+        edge.setColor(QPalette::Midlight, ClassicPalette().light().color());
+        qDrawWinPanel(&painter, rect(), edge, false);
+        painter.setPen(edge.button().color());
+        painter.drawRect(rect().adjusted(kEdge, kEdge, -kEdge - 1, -kEdge - 1));
+        const QStyleOptionTitleBar caption = Caption();
+        style()->drawComplexControl(QStyle::CC_TitleBar, &caption, &painter, this);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton || !CaptionRect().contains(event->position().toPoint()))
+            return event->ignore();
+        pressed_ = ControlAt(event->position().toPoint());
+        overPressed_ = true;
+        if (pressed_ == QStyle::SC_TitleBarLabel || pressed_ == QStyle::SC_TitleBarSysMenu) {
+            pressed_ = QStyle::SC_None;
+            window()->windowHandle()->startSystemMove();
+        }
+        update();
+    }
+
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const bool over = ControlAt(event->position().toPoint()) == pressed_;
+        if (over != overPressed_) {
+            overPressed_ = over;
+            update();
+        }
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const QStyle::SubControl released = pressed_;
+        pressed_ = QStyle::SC_None;
+        update();
+        if (released == QStyle::SC_None || ControlAt(event->position().toPoint()) != released) return;
+        if (released == QStyle::SC_TitleBarCloseButton) window()->close();
+        if (released == QStyle::SC_TitleBarMinButton) window()->showMinimized();
+    }
+
+    // A window that cannot grow has nothing to do on a double click.
+    void mouseDoubleClickEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    QRect CaptionRect() const {
+        return QRect(kFrame, kFrame, width() - 2 * kFrame, kCaptionHeight);
+    }
+
+    // Close always, minimize where the window asks for it, never maximize.
+    QStyleOptionTitleBar Caption() const {
+        QStyleOptionTitleBar caption;
+        caption.initFrom(this);
+        caption.rect = CaptionRect();
+        // The title as the desktop would show it, with Qt's "[*]" mark read.
+        caption.text = window()->windowHandle() ? window()->windowHandle()->title() : QString();
+        caption.icon = window()->windowIcon();
+        caption.titleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        if (minimizes_) caption.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+        const bool active = window()->isActiveWindow();
+        caption.titleBarState = active ? Qt::WindowActive : Qt::WindowNoState;
+        caption.palette.setColor(QPalette::Highlight,
+                                 ToQColor(active ? kActiveCaption : kInactiveCaption));
+        caption.palette.setColor(QPalette::Base,
+                                 ToQColor(active ? kActiveCaptionEnd : kInactiveCaptionEnd));
+        caption.palette.setColor(QPalette::HighlightedText,
+                                 ToQColor(active ? clWhite : kInactiveCaptionText));
+        caption.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu |
+                              QStyle::SC_TitleBarMinButton | QStyle::SC_TitleBarCloseButton;
+        if (pressed_ != QStyle::SC_None && overPressed_) {
+            caption.activeSubControls = pressed_;
+            caption.state |= QStyle::State_Sunken;
+        }
+        return caption;
+    }
+
+    QStyle::SubControl ControlAt(QPoint point) const {
+        const QStyleOptionTitleBar caption = Caption();
+        return style()->hitTestComplexControl(QStyle::CC_TitleBar, &caption, point, this);
+    }
+
+    const bool minimizes_;
+    QStyle::SubControl pressed_ = QStyle::SC_None;
+    bool overPressed_ = true;
+};
+
+} // namespace
+
+void FrameWindow(QWidget* window) {
+    if (QGuiApplication::platformName().startsWith("wayland")) DrawOwnFrame(window);
+}
+
+void DrawOwnFrame(QWidget* window) {
+    const bool minimizes = window->windowFlags() & Qt::WindowMinimizeButtonHint;
+    // Qt keeps the desktop's frame on a window that asks for any of its boxes.
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
+    window->setContentsMargins(kFrame, kFrame + kCaptionHeight, kFrame, kFrame);
+    new OwnFrame(window, minimizes);
+}
