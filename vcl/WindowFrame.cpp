@@ -1,5 +1,6 @@
 #include "vcl/WindowFrame.h"
 
+#include "vcl/Accessible.h"
 #include "vcl/Graphics.h"
 #include "vcl/Look.h"
 
@@ -26,8 +27,8 @@ constexpr TColor kInactiveCaptionEnd = 0xC0C0C0;
 constexpr TColor kInactiveCaptionText = 0xD4D0C8;
 
 // Lies under everything else in the window and over all of it, so that it paints the edge and
-// takes the presses on the caption.
-class OwnFrame : public QWidget {
+// takes the presses on the caption. A reader hears the window's title from the window.
+class OwnFrame : public QWidget, public AccessibleControl {
 public:
     OwnFrame(QWidget* window, bool minimizes) : QWidget(window), minimizes_(minimizes) {
         QFont bold = font();
@@ -37,6 +38,10 @@ public:
         setGeometry(window->rect());
         lower();
     }
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::TitleBar; }
+    QString AccessibleName() const override { return {}; }
+    bool Decorative() const override { return true; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {

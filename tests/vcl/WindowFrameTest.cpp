@@ -1,4 +1,5 @@
 #include "tests/support/Cases.h"
+#include "tests/support/Reader.h"
 #include "vcl/Form.h"
 #include "vcl/WindowFrame.h"
 
@@ -40,8 +41,10 @@ TEST(WindowFrameTest, AFormsMenuAndClientAreaMoveInsideTheFrame) {
     form.CreateMainMenu();
     form.SetBorderWidth(2);
     QWidget* window = form.Window();
+    const int readerSees = ReaderView(window)->childCount();
     DrawOwnFrame(window);
 
+    EXPECT_EQ(ReaderView(window)->childCount(), readerSees);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->findChild<QMenuBar*>()->geometry(), QRect(kFrame, kFrame + kCaption, 304, 20));
     EXPECT_EQ(form.Widget()->pos(), QPoint(kFrame + 2, kFrame + kCaption + 20 + 2));
