@@ -38,7 +38,8 @@ throw_while_locked() {
     stake_and_throw "$window"
     wait_for 10 "the winning throw in vasya.dat" holds "$play" vasya.dat "player vasya 30"
     expect_no_box 1
-    holds "$play" rekord.rek "record 0 " || fail "the best result was written under another's lock"
+    holds "$play" rekord.rek "record 0 " || fail "the best result was written under another's lock:" \
+        "$("$SAVECHECK" record "$play/rekord.rek" 2>&1); the game said: $(<"$e2e_tmp/game.log")"
     # The window answers: its menu opens, and closes again.
     click "$window" "${at_game_menu[@]}"
     wait_for 10 "the menu to open" popup >/dev/null
