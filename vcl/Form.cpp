@@ -26,8 +26,6 @@ public:
     TAnnouncement announcement{this};
     bool closesOnEscape = false;
     TMainMenu* menu = nullptr;
-    // Lays the form out again when a frame of the game's own takes room in the window.
-    std::function<void()> relayout;
 
     QAccessible::Role AccessibleRole() const override {
         return isModal() ? QAccessible::Dialog : QAccessible::Window;
@@ -35,11 +33,6 @@ public:
     QString AccessibleName() const override { return windowTitle(); }
 
 protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::ContentsRectChange && relayout) relayout();
-        QWidget::changeEvent(event);
-    }
-
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         form_.CloseBoxClicked();
@@ -83,9 +76,7 @@ TForm::TForm(int clientWidth, int clientHeight)
     : TControl(nullptr, NewClientArea(*this, clientWidth, clientHeight)) {
     ServeAccessibleControls();
     SetBorderIcons(TBorderIcons::MinimizeAndClose);
-    auto& window = WidgetAs<FormWindow>(Window());
-    window.focus.SetRestingPlace(Widget());
-    window.relayout = [this] { Relayout(); };
+    WidgetAs<FormWindow>(Window()).focus.SetRestingPlace(Widget());
     ApplyColor();
     Relayout();
 }
@@ -146,6 +137,7 @@ void TForm::Show() {
     if (!shown_) {
         shown_ = true;
         FrameWindow(window);
+        Relayout();
         const QRect screen = window->screen()->availableGeometry();
         window->move(screen.center() - window->rect().center());
     }

@@ -43,6 +43,7 @@ TEST(WindowFrameTest, AFormsMenuAndClientAreaMoveInsideTheFrame) {
     QWidget* window = form.Window();
     const int readerSees = ReaderView(window)->childCount();
     DrawOwnFrame(window);
+    form.Show();
 
     EXPECT_EQ(ReaderView(window)->childCount(), readerSees);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
