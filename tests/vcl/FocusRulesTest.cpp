@@ -6,7 +6,6 @@
 #include "vcl/Form.h"
 #include "vcl/MainWindow.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,8 +20,11 @@ protected:
             button->SetBounds(0, 0, 20, 20);
         form.SetNextControl(chosen);
         SetMainWindow(form.Window());
+    }
+
+    void SetUp() override {
         form.Show();
-        QApplication::setActiveWindow(form.Window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
     }
 
     bool Resting() const { return form.Window()->focusWidget() == form.Widget(); }
