@@ -90,6 +90,10 @@ changed_since() {
 }
 
 start_x
+# Weston's X11 back end takes its pointer's place only from an X Enter event. A pointer that
+# starts inside Weston's window never enters it, so Weston would keep its own at (0, 0) and
+# clamp every later move; parked outside, the first move enters where it goes.
+xdotool mousemove 1023 767
 socket=grokhty-wayland-$$
 # No on-screen keyboard pops up over the windows for the name field.
 printf '[input-method]\npath=\n' >"$e2e_tmp/weston.ini"
