@@ -2,7 +2,7 @@
 # Fuzzes the two save file loaders, then builds the whole game with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test on it. Any crash, sanitizer report, leak
 # in our code or failed test fails the script. FUZZ_SECONDS sets each fuzzer's time.
-# Needs clang, libclang-rt-14-dev and the packages of the test group.
+# Needs the packages of the hardening and test groups.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 list="$(dirname "$0")/packages.txt"
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 missing=()
-while read -r group package _; do
+while read -r group package releases _; do
     [[ " $* " == *" $group "* ]] || continue
+    [[ -z $releases || ,$releases, == *,$release,* ]] || continue
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
     [[ $status == installed ]] || missing+=("$package")
 done < <(grep -v '^#' "$list")

@@ -42,6 +42,6 @@ depends=$(dpkg-deb --field "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *fonts-* ]] || fail "Depends: $depends"
 
 lintian --fail-on error,warning --display-info --pedantic "$dir"/grokhty_*_amd64.changes
-appstreamcli validate-tree --no-net "$e2e_tmp/root"
+"$(dirname "$0")/appstream.sh" validate-tree "$e2e_tmp/root"
 desktop-file-validate "$e2e_tmp/root/usr/share/applications/$id.desktop"
 echo "The packages in $dir hold what they should."
