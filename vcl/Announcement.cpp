@@ -31,6 +31,8 @@ TAnnouncement::TAnnouncement(QWidget* window) : window_(window), notice_(new Not
 
 void TAnnouncement::Say(const std::string& sentence) {
     WidgetAs<NoticeWidget>(notice_).sentence = QString::fromStdString(sentence);
+    // A reader that keeps the names it has read (Orca 48) would say the last sentence again.
+    NotifyNameChange(notice_);
     waiting_ = !window_->isActiveWindow();
     if (!waiting_) Appear();
 }

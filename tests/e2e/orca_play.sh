@@ -25,9 +25,10 @@ start_orca() {
     wait_for 30 "Orca to speak" heard_since 0 'Screen reader on.'
 }
 
-# spoken: every sentence Orca has said, one a line, without the voice it said it in.
+# spoken: every sentence Orca has said, one a line, without the voice it said it in, which
+# Orca 48 gives as a list when it reads a window by flat review.
 spoken() {
-    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( \?{.*\|None\)\?$/\1/p" "$e2e_tmp/orca.log" 2>/dev/null
+    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1/p" "$e2e_tmp/orca.log" 2>/dev/null
 }
 
 # mark: prints how many sentences Orca has said so far.
@@ -50,13 +51,19 @@ first_line() {
     spoken | tail -n +$(($1 + 1)) | grep -nF -- "$2" | head -n 1 | cut -d: -f1
 }
 
+# stake_focus_since MARK: Orca has told the focus on the stake's button after MARK; Orca 43
+# calls the role "push button", Orca 48 "button".
+stake_focus_since() {
+    spoken | tail -n +$(($1 + 1)) | grep -qE -- 'Ставка \+ 10 (push )?button'
+}
+
 # expect_not_cut MARK SENTENCE: Orca did not speak the stake's button after SENTENCE, since
 # a reader that tells a focus move cuts off what it is saying. A busy Orca may tell the move
 # before the sentence or not at all; told after it, within a moment, the sentence was cut.
 expect_not_cut() {
     local said
     said=$(first_line "$1" "$2")
-    if wait_for_quietly 2 heard_since $(($1 + said)) 'Ставка + 10 push button'; then
+    if wait_for_quietly 2 stake_focus_since $(($1 + said)); then
         fail "Orca cut '$2' off by telling the focus after it"
     fi
 }
@@ -113,7 +120,8 @@ close_heard() {
     local since
     since=$(mark)
     close_by_escape "$1"
-    expect_heard "$since" 'Ставка + 10 push button'
+    wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+        stake_focus_since "$since"
 }
 
 # flat_review: has Orca read the whole window by flat review; prints the mark it began at.
