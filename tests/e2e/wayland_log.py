@@ -13,8 +13,12 @@
 import re
 import sys
 
-REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+)@(\d+)\.(\w+)\((.*)\)$")
-EVENT = re.compile(r"^\[\s*[\d.]+\]\s+(\w+)@(\d+)\.(\w+)\((.*)\)$")
+# libwayland 1.21 (Debian 12) logs "[time]  -> wl_seat@10.get_keyboard(new id wl_keyboard@16)";
+# 1.23 (Debian 13) names the event queue after the time and writes "#" for "@".
+PREFIX = r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?"
+OBJECT = r"(\w+)[@#](\d+)"
+REQUEST = re.compile(PREFIX + r"-> " + OBJECT + r"\.(\w+)\((.*)\)$")
+EVENT = re.compile(PREFIX + OBJECT + r"\.(\w+)\((.*)\)$")
 
 
 class Toplevel:
@@ -53,7 +57,7 @@ class Log:
                     self.event(*event.groups())
 
     def request(self, surfaces, kind, number, name, args):
-        ids = re.findall(r"(\w+)@(\d+)", args)
+        ids = re.findall(OBJECT, args)
         if name == "get_xdg_surface":
             surfaces[ids[0][1]] = ids[1][1]
         elif name == "get_toplevel":
@@ -70,7 +74,7 @@ class Log:
                 top.parent = self.live.get(ids[0][1]) if ids else None
 
     def event(self, kind, _, name, args):
-        surface = re.findall(r"wl_surface@(\d+)", args)
+        surface = re.findall(r"wl_surface[@#](\d+)", args)
         numbers = [float(n) for n in re.findall(r"-?\d+\.\d+", args)]
         if kind == "wl_keyboard" and name in ("enter", "leave"):
             self.keyboard = surface[0] if name == "enter" else None
