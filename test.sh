@@ -6,12 +6,9 @@ cd "$(dirname "$0")"
 tools/install-deps.sh run test hardening package
 tools/build.sh build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 # A test that hangs fails after two minutes instead of holding up the run.
-ctest --test-dir build --output-on-failure --no-tests=error --timeout 120 -j"$(nproc)"
-# The Debian packages: built from a copy of the tree, checked, built again elsewhere to the
-# same bytes, then installed and played, by hand and by autopkgtest.
-tools/package.sh
-tests/dist/package.sh build/package
-tests/dist/reproducible.sh build/package
-XCLOSE=build/tests/e2e/xclose tests/dist/installed.sh build/package
-tests/dist/autopkgtest.sh build/package
+ctest --test-dir build --output-on-failure --no-tests=error --timeout 120 -j"$(nproc)" \
+    --label-exclude 'package|release'
+# The Debian packages, built here and in clean trees of each release, and the whole suite on
+# Debian 13: each takes minutes and a machine of its own, so they run one at a time.
+ctest --test-dir build --output-on-failure --no-tests=error --label-regex 'package|release'
 tools/hardening.sh

@@ -4,7 +4,7 @@
 # comes up and the play directory is seeded, ends the game and removes the package. Whatever
 # it changes on the machine (packages, the user) is undone when it ends, passed or failed.
 # With --installed it tests the package already on the machine, as autopkgtest installs it,
-# and leaves it there.
+# and leaves it there. Skipped (status 77) without root, or where grokhty is already installed.
 # Needs root, the directory of the .deb files and XCLOSE (tests/e2e/xclose) in the environment.
 # shellcheck source=../e2e/lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -12,45 +12,36 @@ source "$(dirname "$0")/../e2e/lib.sh"
 where=${1:?usage: installed.sh DIRECTORY-OF-THE-DEB-FILES | --installed}
 if ((EUID != 0)); then
     echo "SKIP: installing the package needs root; the installed game was not tested."
-    exit 0
+    exit 77
 fi
 status=$(dpkg-query -W -f='${db:Status-Status}' grokhty 2>/dev/null || true)
 if [[ $where == --installed ]]; then
     [[ $status == installed ]] || fail "grokhty is not installed"
 elif [[ -n $status && $status != not-installed ]]; then
     echo "SKIP: grokhty is already on this machine; the test leaves that install alone."
-    exit 0
+    exit 77
 else
     deb=$(readlink -f "$(echo "$where"/grokhty_*_amd64.deb)")
 fi
 
-apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -o DPkg::Lock::Timeout=300)
+# shellcheck source=own-packages.sh
+source "$(dirname "$0")/own-packages.sh"
 user=grokhty-test-$$
 home=$e2e_tmp/home
 
-installed_packages() {
-    dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' |
-        LC_ALL=C sort
-}
-installed_packages >"$e2e_tmp/packages.before"
-
-# Ends the test user's processes by their ids, removes the user, then purges every package
-# that was not on the machine before the test.
+# Ends the test user's processes by their ids, removes the user, then purges the packages
+# the test installed.
 undo() {
-    local pid added
+    local pid
     for pid in "${e2e_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     if id "$user" >/dev/null 2>&1; then
-        find /proc -maxdepth 1 -regex '/proc/[0-9]+' -user "$user" -printf '%f\n' |
+        find /proc -maxdepth 1 -regex '/proc/[0-9]+' -user "$user" -printf '%f\n' 2>/dev/null |
             while read -r pid; do kill -KILL "$pid" 2>/dev/null || true; done
         userdel "$user" || echo "could not remove the user $user" >&2
     fi
-    added=$(LC_ALL=C comm -13 "$e2e_tmp/packages.before" <(installed_packages))
-    if [[ -n $added ]]; then
-        # shellcheck disable=SC2086
-        "${apt[@]}" purge $added >/dev/null || echo "could not purge: $added" >&2
-    fi
+    remove_own
     e2e_cleanup
 }
 trap undo EXIT
@@ -58,7 +49,7 @@ trap undo EXIT
 trap "exit 1" INT TERM HUP
 
 if [[ -n ${deb-} ]]; then
-    "${apt[@]}" install "$deb" >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get install: $(<"$e2e_tmp/apt.log")"
+    install_own "$deb" >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get install: $(<"$e2e_tmp/apt.log")"
 fi
 
 # The X server lets every local client in; the user's home sits in the test's directory.
@@ -85,6 +76,6 @@ cmp "$play/rekord.rek" /usr/share/games/grokhty/rekord.rek
     echo "The installed package plays."
     exit 0
 }
-"${apt[@]}" purge grokhty >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get purge: $(<"$e2e_tmp/apt.log")"
+"${own_apt[@]}" purge grokhty >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get purge: $(<"$e2e_tmp/apt.log")"
 [[ ! -e /usr/games/grokhty-launch ]] || fail "the launcher stayed after the purge"
 echo "The installed package plays and leaves again."

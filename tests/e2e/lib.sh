@@ -17,6 +17,7 @@ e2e_cleanup() {
     for pid in "${e2e_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
+    [[ -z ${KEEP_E2E_TMP-} ]] || cp -a "$e2e_tmp" "$KEEP_E2E_TMP.$$"
     rm -rf "$e2e_tmp"
 }
 trap e2e_cleanup EXIT

@@ -5,7 +5,7 @@
 # shellcheck source=../e2e/lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 
-dir=${1:?usage: package.sh DIRECTORY-OF-THE-DEB-FILES}
+dir=${1:?usage: contents.sh DIRECTORY-OF-THE-DEB-FILES}
 deb=$(echo "$dir"/grokhty_*_amd64.deb)
 dbgsym=$(echo "$dir"/grokhty-dbgsym_*_amd64.deb)
 
