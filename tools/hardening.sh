@@ -57,7 +57,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
 cmake --build build-asan -j"$jobs"
 # The tests of real desktop clients (label client: a screen reader, a compositor, a second user,
 # another file system) check what those programs see of the game, which the sanitizers do not
-# change; they run once, in the ordinary build.
+# change; they run once, in the ordinary build, and so do the package and release checks,
+# which build the game anew.
 ctest --test-dir build-asan --output-on-failure --no-tests=error --timeout 300 -j"$jobs" \
-    --label-exclude client || status=1
+    --label-exclude 'client|package|release' || status=1
 exit "$status"

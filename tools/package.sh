@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a copy of the tracked files, as they stand in the work tree,
-# in build/package/, so dpkg-buildpackage leaves its .deb, .changes and .buildinfo files there
-# rather than beside the repository.
-# The build log goes to build/package/build.log; extra arguments go to dpkg-buildpackage.
+# in $PACKAGE_DIR (build/package/ without it), so dpkg-buildpackage leaves its .deb, .changes
+# and .buildinfo files there rather than beside the repository. The build log goes to
+# build.log there; extra arguments go to dpkg-buildpackage.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-out=build/package
+out=${PACKAGE_DIR:-build/package}
 rm -rf "$out"
 tools/source-tree.sh "$out/grokhty"
 echo "Building the Debian packages in $out (log: $out/build.log)"
