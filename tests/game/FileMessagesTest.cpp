@@ -2,12 +2,12 @@
 #include "game/AtomicFile.h"
 #include "game/PlayDirectory.h"
 #include "tests/support/PlayDir.h"
+#include "tests/support/Privilege.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
-#include <grp.h>
 #include <iostream>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -110,8 +110,7 @@ TEST_F(FileMessagesTest, SayWhereTheFileIsAndWhatToDo) {
 // Root may write any file, so the message is asked for as an unprivileged user, in a child
 // process that prints it.
 void PrintAsPlayer(const std::function<std::string()>& message) {
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
-        std::exit(2);
+    if (May(RootOnly::Stranger) && !BecomeStranger()) std::exit(2);
     std::cerr << message();
     std::exit(0);
 }
@@ -157,6 +156,7 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
         const char* file;
         std::function<int()> fail; // gives the errno
         std::vector<std::string> says;
+        RootOnly needs = RootOnly::Nothing; // to set the row up
     } cases[] = {
         {"a full disk", "p.dat", [] { return ENOSPC; }, {"не осталось места", "Освободите место"}},
         {"a used up quota", "p.dat", [] { return EDQUOT; }, {"квота", "Освободите место"}},
@@ -183,16 +183,18 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
              SetImmutable("p.dat", true);
              return saved("p.dat");
          },
-         {"Файл защищён от изменений", "командой\nchattr -i " + here + "/p.dat\nи игра"}},
+         {"Файл защищён от изменений", "командой\nchattr -i " + here + "/p.dat\nи игра"},
+         RootOnly::ImmutableFlag},
         {"another user's link",
          "p.dat",
          [&saved] {
              WriteFile("kept", kSomeBytes);
              fs::create_symlink("kept", "p.dat");
-             EXPECT_EQ(lchown("p.dat", 65534, 65534), 0);
+             EXPECT_EQ(lchown("p.dat", kStranger, kStranger), 0);
              return saved("p.dat");
          },
-         {"ссылка другого пользователя", "Удалите её"}},
+         {"ссылка другого пользователя", "Удалите её"},
+         RootOnly::Stranger},
         {"a read-only file system",
          "p.dat",
          [] { return EROFS; },
@@ -204,6 +206,10 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
          {"Система ответила: ", "попробует снова"}},
     };
     for (const auto& c : cases) {
+        if (!May(c.needs)) {
+            SkipRow(c.what, c.needs);
+            continue;
+        }
         SCOPED_TRACE(c.what);
         const std::string message = CannotSaveMessage(fixed, c.file, c.fail());
         EXPECT_EQ(message.substr(0, fixed.size() + 2), fixed + "\n\n");

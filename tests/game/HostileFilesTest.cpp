@@ -4,6 +4,7 @@
 #include "game/SaveFiles.h"
 #include "game/TemporaryFile.h"
 #include "tests/support/PlayDir.h"
+#include "tests/support/Privilege.h"
 
 #include <fcntl.h>
 #include <functional>
@@ -117,6 +118,7 @@ TEST_F(HostileFilesTest, SaveThroughALinkLandsWhereItLeads) {
         std::function<fs::path(const SaveFile&)> place; // gives where the link leads
         LoadResult loaded;
         bool saves;
+        RootOnly needs = RootOnly::Nothing; // to set the row up
     } cases[] = {
         {"a link to a file in the play directory",
          [](const SaveFile& f) {
@@ -150,12 +152,16 @@ TEST_F(HostileFilesTest, SaveThroughALinkLandsWhereItLeads) {
          [](const SaveFile& f) {
              WriteFile("kept", f.good);
              fs::create_symlink("kept", f.name);
-             EXPECT_EQ(lchown(f.name, 65534, 65534), 0);
+             EXPECT_EQ(lchown(f.name, kStranger, kStranger), 0);
              return fs::path("kept");
          },
-         LoadResult::Ok, false},
+         LoadResult::Ok, false, RootOnly::Stranger},
     };
     for (const auto& c : cases) {
+        if (!May(c.needs)) {
+            SkipRow(c.what, c.needs);
+            continue;
+        }
         for (const SaveFile& file : BothSaveFiles()) {
             SCOPED_TRACE(std::string(c.what) + " as " + file.name);
             const fs::path target = c.place(file);

@@ -3,13 +3,13 @@
 #include "game/PlayerClaim.h"
 #include "game/SaveFiles.h"
 #include "tests/support/PlayDir.h"
+#include "tests/support/Privilege.h"
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,15 +21,12 @@ namespace fs = std::filesystem;
 
 using LockFileTest = PlayDirTest;
 
-constexpr uid_t kStranger = 65534;
-
 // Runs step in a child process as another user, with none of this user's groups; gives
 // the child's exit status, or -1 when it could not become that user.
 int AsStranger(const std::function<int()>& step) {
     const pid_t child = fork();
     if (child == 0) {
-        if (setgroups(0, nullptr) != 0 || setgid(kStranger) != 0 || setuid(kStranger) != 0)
-            _exit(255);
+        if (!BecomeStranger()) _exit(255);
         _exit(step());
     }
     int status = 0;
@@ -37,8 +34,8 @@ int AsStranger(const std::function<int()>& step) {
     return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 
-// A child that does hold (as this user or another), tells that it does, and keeps it until
-// killed; for a lock held by another running game.
+// A child that does hold (as this user or the stranger), tells that it does, and keeps it
+// until killed; for a lock held by another running game.
 class Holder {
 public:
     explicit Holder(const std::function<void()>& hold, bool stranger = false) {
@@ -46,9 +43,7 @@ public:
         EXPECT_EQ(pipe(ready), 0);
         pid_ = fork();
         if (pid_ == 0) {
-            if (stranger &&
-                (setgroups(0, nullptr) != 0 || setgid(kStranger) != 0 || setuid(kStranger) != 0))
-                _exit(1);
+            if (stranger && !BecomeStranger()) _exit(1);
             hold();
             const char byte = 'y';
             if (write(ready[1], &byte, 1) != 1) _exit(1);
@@ -71,6 +66,12 @@ public:
 private:
     pid_t pid_ = -1;
 };
+
+// Locks that another user may take on files he may read, which must hold up no game whoever
+// takes them: where the tests may not become him, another process of this user's takes them.
+bool LocksOfAStranger() {
+    return May(RootOnly::Stranger);
+}
 
 void FlockOrDie(const char* path) {
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -149,6 +150,7 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
         std::string file;
         std::function<void()> arrange;
         std::function<bool(const PlayerClaim&)> expected;
+        RootOnly needs = RootOnly::Nothing; // to set the row up
     } cases[] = {
         {"another user's file under the claim's name, which the player may remove", "Вася.dat",
          [&] {
@@ -159,7 +161,8 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
              struct stat own {};
              return !claim.BlockedByStranger() && stat(lockName.c_str(), &own) == 0 &&
                     own.st_uid == geteuid();
-         }},
+         },
+         RootOnly::Stranger},
         {"a link under the claim's name, to a file it must not touch", "Вася.dat",
          [&] {
              WriteFile("target", "kept");
@@ -176,6 +179,10 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
     fs::permissions("Вася.dat",
                     fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
     for (const auto& c : cases) {
+        if (!May(c.needs)) {
+            SkipRow(c.what, c.needs);
+            continue;
+        }
         SCOPED_TRACE(c.what);
         c.arrange();
         // Another user holding locks on the player file and on the directory takes nothing.
@@ -184,7 +191,7 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
                 FlockOrDie("Вася.dat");
                 FlockOrDie(".");
             },
-            true);
+            LocksOfAStranger());
         const PlayerClaim claim(c.file);
         EXPECT_FALSE(claim.TakenElsewhere());
         EXPECT_TRUE(c.expected(claim));
@@ -196,6 +203,7 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
 // In a shared directory with the sticky bit, a file another user put under the claim's
 // name cannot be removed: the player plays, and is to be told why he is unguarded.
 TEST_F(LockFileTest, StrangersFileThatStaysLeavesThePlayerUnguardedNotRefused) {
+    if (!May(RootOnly::Stranger)) GTEST_SKIP() << WithoutRoot(RootOnly::Stranger);
     fs::permissions(".", fs::perms::all | fs::perms::sticky_bit);
     WriteFile(".Вася.dat.grokhty-lock", "");
     const int status = AsStranger([] {
@@ -222,7 +230,7 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
                 FlockOrDie(kRecordFile);
                 FlockOrDie(".");
             },
-            true);
+            LocksOfAStranger());
         const Holder saving([] { static LockFile held(LockFileName(kRecordFile)); });
         EXPECT_EQ(SaveUnsavedRecord(game).error, EWOULDBLOCK);
         EXPECT_TRUE(game.recordUnsaved);
@@ -233,7 +241,7 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
     }
     game.recordMoney = 60;
     game.recordUnsaved = true;
-    const Holder stranger([] { FlockOrDie(kRecordFile); }, true);
+    const Holder stranger([] { FlockOrDie(kRecordFile); }, LocksOfAStranger());
     EXPECT_TRUE(SaveUnsavedRecord(game));
     EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(60, "Вася"));
 }
