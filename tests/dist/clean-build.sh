@@ -34,11 +34,13 @@ debian_step "$tree" "$release lintian" sh -c 'apt-get install -y lintian &&
 tools/source-tree.sh "$debian_scratch/source"
 testbed=$debian_scratch/testbed
 debian_tree "$tarball" "$testbed"
+debian_step "$testbed" "$release testbed" apt-get update
 echo "$release autopkgtest"
 autopkgtest --no-built-binaries --output-dir="$debian_scratch/autopkgtest" \
     "$tree"/build/grokhty_*_amd64.deb "$debian_scratch/source/" \
     -- chroot "$testbed" >"$debian_scratch/autopkgtest.log" 2>&1 || {
     tail -n 60 "$debian_scratch/autopkgtest.log" >&2
+    tail -n 20 "$debian_scratch"/autopkgtest/*-std* >&2 || true
     echo "FAIL: autopkgtest in a clean $release testbed" >&2
     exit 1
 }

@@ -37,8 +37,9 @@ undo() {
         kill "$pid" 2>/dev/null || true
     done
     if id "$user" >/dev/null 2>&1; then
-        find /proc -maxdepth 1 -regex '/proc/[0-9]+' -user "$user" -printf '%f\n' 2>/dev/null |
-            while read -r pid; do kill -KILL "$pid" 2>/dev/null || true; done
+        # A process that ends while find reads /proc makes find fail; that one needs no kill.
+        { find /proc -maxdepth 1 -regex '/proc/[0-9]+' -user "$user" -printf '%f\n' 2>/dev/null ||
+            true; } | while read -r pid; do kill -KILL "$pid" 2>/dev/null || true; done
         userdel "$user" || echo "could not remove the user $user" >&2
     fi
     remove_own

@@ -309,9 +309,13 @@ def main():
     check("the money settled", labels(main_window)[1:], money)
 
     # What the reader was told: each die once, as it settled, then the money. The mushroom
-    # blinks at any time, so only the face it may show is checked.
+    # blinks at any time, so only the face it may show is checked. The notice that says the
+    # throw tells its new name too, so that a reader that keeps names reads the new sentence.
+    def notice(source):
+        return source.getRole() == pyatspi.ROLE_NOTIFICATION
+
     def told():
-        return [name for source, name in heard if source != mushroom]
+        return [name for source, name in heard if source != mushroom and not notice(source)]
 
     wait_for("the settled throw heard", lambda: len(told()) >= 5)
     pump(0.5)
@@ -319,6 +323,7 @@ def main():
     outcome = {1: "тройка, выигрыш 30 $", 2: "пара, выигрыш 20 $", 3: "проигрыш"}[len(set(thrown))]
     sentence = f"Выпало {', '.join(map(str, thrown))}: {outcome}. Карман {pocket} $, банк 0 $."
     check("the throw told", said, [sentence])
+    check("the notice renamed", [name for source, name in heard if notice(source)], [sentence])
     face = FACES[10 if payout(thrown, 10) == 0 else 9]
     for source, name in heard:
         if source == mushroom and name not in LOOKS:
