@@ -2,32 +2,46 @@
 # mmdebstrap, to build and test in as a machine of that release would. Every tree made here
 # is taken down when the sourcing script exits, passed or failed: its processes are killed,
 # its mounts undone deepest first, then it is removed without crossing into another file
-# system, and with it the scratch directory $debian_scratch, which holds the trees.
+# system, and with it the scratch directory $debian_scratch, which holds the trees. Where no
+# tree can be made (without root or mmdebstrap), sourcing this exits 77: skipped.
 
+if ((EUID != 0)) || ! command -v mmdebstrap >/dev/null; then
+    echo "SKIP: trees of another Debian release need root and mmdebstrap."
+    exit 77
+fi
 debian_scratch=$(mktemp -d -p /var/tmp grokhty-debian.XXXXXX)
 debian_trees=()
 debian_mounts=()
 
-# debian_tarball RELEASE FILE: a tree of RELEASE with what a build needs (the buildd variant:
-# essential packages, apt and build-essential), packed in FILE to unpack as often as needed.
+# debian_tarball RELEASE: a tree of RELEASE with what a build needs (the buildd variant:
+# essential packages, apt and build-essential), packed in $debian_scratch/RELEASE.tar to
+# unpack as often as needed.
 debian_tarball() {
-    mmdebstrap --quiet --variant=buildd "$1" "$2"
+    mmdebstrap --quiet --variant=buildd "$1" "$debian_scratch/$1.tar"
 }
 
-# debian_tree TARBALL DIR: unpacks TARBALL into DIR, which must not exist, and mounts what
-# builds, X servers and FUSE need.
+# debian_tree RELEASE DIR: unpacks the tarball of RELEASE into DIR, which must not exist, and
+# mounts what builds, X servers and FUSE need.
 debian_tree() {
-    local tarball=$1 dir
+    local dir
     dir=$(realpath -m "$2")
     mkdir "$dir"
     debian_trees+=("$dir")
-    tar --extract --file="$tarball" --directory="$dir"
+    tar --extract --file="$debian_scratch/$1.tar" --directory="$dir"
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
     debian_mount "$dir/proc" -t proc proc
     debian_mount "$dir/sys" -t sysfs sysfs
     debian_mount "$dir/dev" --bind /dev
     debian_mount "$dir/dev/pts" --bind /dev/pts
     debian_mount "$dir/dev/shm" -t tmpfs -o mode=1777 tmpfs
+}
+
+# debian_source_tree RELEASE DIR PATH: a fresh tree of RELEASE in DIR, with a copy of the
+# game's tracked files at PATH in it.
+debian_source_tree() {
+    debian_tarball "$1"
+    debian_tree "$1" "$2"
+    "$(dirname "${BASH_SOURCE[0]}")/source-tree.sh" "$2/$3"
 }
 
 debian_mount() {

@@ -8,18 +8,11 @@
 set -euo pipefail
 
 release=${1:?usage: clean-build.sh RELEASE}
-if ((EUID != 0)) || ! command -v mmdebstrap >/dev/null; then
-    echo "SKIP: a clean $release build needs root and mmdebstrap."
-    exit 77
-fi
 cd "$(dirname "$0")/../.."
 source tools/debian-tree.sh
 
-tarball=$debian_scratch/$release.tar
-debian_tarball "$release" "$tarball"
 tree=$debian_scratch/build
-debian_tree "$tarball" "$tree"
-tools/source-tree.sh "$tree/build/grokhty"
+debian_source_tree "$release" "$tree" build/grokhty
 
 debian_step "$tree" "$release build-deps" sh -c \
     'apt-get update && apt-get build-dep -y /build/grokhty'
@@ -33,7 +26,7 @@ debian_step "$tree" "$release lintian" sh -c 'apt-get install -y lintian &&
 # The package's own tests, from the source as git has it, in a fresh testbed of that release.
 tools/source-tree.sh "$debian_scratch/source"
 testbed=$debian_scratch/testbed
-debian_tree "$tarball" "$testbed"
+debian_tree "$release" "$testbed"
 debian_step "$testbed" "$release testbed" apt-get update
 echo "$release autopkgtest"
 autopkgtest --no-built-binaries --output-dir="$debian_scratch/autopkgtest" \

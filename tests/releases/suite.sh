@@ -7,17 +7,11 @@
 set -euo pipefail
 
 release=${1:?usage: suite.sh RELEASE}
-if ((EUID != 0)) || ! command -v mmdebstrap >/dev/null; then
-    echo "SKIP: the $release suite needs root and mmdebstrap."
-    exit 77
-fi
 cd "$(dirname "$0")/../.."
 source tools/debian-tree.sh
 
-debian_tarball "$release" "$debian_scratch/$release.tar"
 tree=$debian_scratch/tree
-debian_tree "$debian_scratch/$release.tar" "$tree"
-tools/source-tree.sh "$tree/grokhty"
+debian_source_tree "$release" "$tree" grokhty
 
 debian_step "$tree" "$release dependencies" sh -c \
     'cd /grokhty && apt-get update && tools/install-deps.sh run test hardening package'
