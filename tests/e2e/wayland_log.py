@@ -63,6 +63,10 @@ class Log:
         elif name == "get_toplevel":
             self.live[ids[0][1]] = Toplevel(surfaces.get(number))
             self.opened.append(self.live[ids[0][1]])
+        elif kind == "xdg_toplevel" and name == "destroy":
+            # Qt makes a window's surface anew each time it is shown, and the ids of a closed
+            # window's objects serve the next: a closed window must not claim its surface.
+            self.live.pop(number, None)
         elif kind == "xdg_toplevel" and number in self.live:
             top = self.live[number]
             self.requests.append((top, name))
