@@ -15,8 +15,9 @@ else
 fi
 
 report=$(appstreamcli "$command" --no-net "$path" 2>&1) || true
-# "W: ru.grokhty.Grokhty:~: url-homepage-missing" reads as "W url-homepage-missing".
-found=$(sed -nE 's/^([A-Z]): [^ ]+ (.*)$/\1 \2/p' <<<"$report")
+# "W: ru.grokhty.Grokhty:~: url-homepage-missing", indented under its file's name when a
+# whole tree is checked, reads as "W url-homepage-missing".
+found=$(sed -nE 's/^ *([A-Z]): [^ ]+ (.*)$/\1 \2/p' <<<"$report")
 if [[ $found != "$expected" ]]; then
     echo "FAIL: AppStream $version reported other than '$expected' on $path:" >&2
     echo "$report" >&2
