@@ -9,6 +9,6 @@ tools/build.sh build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure --no-tests=error --timeout 120 -j"$(nproc)" \
     --label-exclude 'package|release'
 # The Debian packages, built here and in clean trees of each release, and the whole suite on
-# Debian 13: each takes minutes and a machine of its own, so they run one at a time.
+# the other release: each takes minutes and a tree of its own, so they run one at a time.
 ctest --test-dir build --output-on-failure --no-tests=error --label-regex 'package|release'
 tools/hardening.sh
