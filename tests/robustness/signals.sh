@@ -12,6 +12,7 @@ temporaries() { find "$play" -name '.*.??????'; }
 saving() { [[ -n $(temporaries) ]]; }
 
 pocket() { "$SAVECHECK" player "$play/vasya.dat" | cut -d' ' -f3; }
+record() { "$SAVECHECK" record "$play/rekord.rek" | cut -d' ' -f2; }
 
 # whole POCKET_BEFORE: both files whole, the player's pocket settled by one throw of 10
 # from POCKET_BEFORE, and no temporary file.
@@ -24,8 +25,9 @@ whole() {
     [[ -z $(temporaries) ]] || fail "temporary files left: $(temporaries)"
 }
 
-# settled POCKET_BEFORE: the throw's saves are done.
-settled() { [[ $(pocket) != "$1" ]] && ! saving; }
+# settled POCKET_BEFORE: the throw's saves are done, the best result's too. Between the two
+# saves there is no temporary file, for as long as the directory takes to reach the disk.
+settled() { [[ $(pocket) != "$1" ]] && (($(record) >= $(pocket))) && ! saving; }
 
 # slow_game: the game in $play with saves that take seconds, so a test can act midway: long
 # enough for another game to start meanwhile.
@@ -59,7 +61,6 @@ window=$(wait_window 'Grokhty v2.0')
 click "$window" "${at_exit[@]}"
 expect_exit 1
 game_pid=$first_pid window=$first_window
-# Between its two saves a settlement has no temporary file for a moment.
 wait_for 30 "the first game's saves" settled "$before"
 whole "$before"
 echo "a game started during another's save: that save went on and finished whole"
