@@ -9,6 +9,7 @@ tools/build.sh build -DBUILD_TESTING=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 ctest --test-dir build --output-on-failure --no-tests=error --timeout 120 -j"$(nproc)" \
     --label-exclude 'package|release'
 # The Debian packages, built here and in clean trees of each release, and the whole suite on
-# the other release: each takes minutes and a tree of its own, so they run one at a time.
-ctest --test-dir build --output-on-failure --no-tests=error --label-regex 'package|release'
+# the other release: each takes minutes and a tree of its own. Two at a time, one's downloads
+# and waits leave the processors to the other's build.
+ctest --test-dir build --output-on-failure --no-tests=error --label-regex 'package|release' -j2
 tools/hardening.sh
