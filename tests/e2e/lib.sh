@@ -15,7 +15,8 @@ game_pid=
 e2e_cleanup() {
     local pid
     for pid in "${e2e_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+        # A stopped process takes its TERM only once it is continued.
+        kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true
     done
     [[ -z ${KEEP_E2E_TMP-} ]] || cp -a "$e2e_tmp" "$KEEP_E2E_TMP.$$"
     rm -rf "$e2e_tmp"

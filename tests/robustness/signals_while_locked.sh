@@ -17,7 +17,7 @@ os.chdir(sys.argv[1])
 fcntl.flock(os.open(".rekord.rek.grokhty-lock", os.O_RDWR | os.O_CREAT, 0o600), fcntl.LOCK_EX)
 fcntl.flock(os.open(".", os.O_RDONLY), fcntl.LOCK_EX)
 print("held", flush=True)
-time.sleep(3600)' "$1" >"$e2e_tmp/saver" &
+time.sleep(3600)' "$1" >"$e2e_tmp/saver" 2>&1 &
     saver=$!
     e2e_pids+=("$saver")
     wait_for 10 "the saver to hold its locks" grep -qx held "$e2e_tmp/saver"
