@@ -16,7 +16,7 @@ e2e_cleanup() {
     local pid
     for pid in "${e2e_pids[@]}"; do
         # A stopped process takes its TERM only once it is continued.
-        kill "$pid" 2>/dev/null && kill -CONT "$pid" 2>/dev/null || true
+        if kill "$pid" 2>/dev/null; then kill -CONT "$pid" 2>/dev/null || true; fi
     done
     [[ -z ${KEEP_E2E_TMP-} ]] || cp -a "$e2e_tmp" "$KEEP_E2E_TMP.$$"
     rm -rf "$e2e_tmp"
