@@ -180,6 +180,12 @@ std::string CannotSaveMessage(const std::string& fixed, const std::string& file,
     return advice.empty() ? fixed : Message(fixed, file, advice);
 }
 
+std::string UnsavedAtEndMessage(const std::string& file, Money pocket) {
+    return Message(kCannotCreatePlayerFile, file,
+                   "Игра закрывается, и карман " + std::to_string(pocket) +
+                       " $ не сохранён:\nв файле остаётся прежняя сумма.");
+}
+
 std::string MovedDirectoryMessage() {
     return "Папка игры переехала!\n\nБыла: " + PlayDirectoryPath() +
            "\nТеперь: " + CurrentDirectoryPath() +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameState.h"
+
 #include <string>
 
 // A message about a save file: its fixed first line, then where the file is and what the
@@ -10,6 +12,8 @@ std::string DamagedPlayerMessage(const std::string& name, const std::string& fil
 // A save that failed with error (an errno): the fixed line, where the file is and what
 // the player can do, as far as the reason is known.
 std::string CannotSaveMessage(const std::string& fixed, const std::string& file, int error);
+// The game ends, and the player's file, whose save failed during the play, failed again.
+std::string UnsavedAtEndMessage(const std::string& file, Money pocket);
 // The play directory plays on under another name than it had at the start.
 std::string MovedDirectoryMessage();
 // Only the fixed line when there is no file; more when something else lies in its place.

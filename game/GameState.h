@@ -23,6 +23,9 @@ struct GameState {
     // The best result in memory is higher than any this game has saved: a save failed or
     // waited on another game's, and the next settlement or the end of the game tries again.
     bool recordUnsaved = false;
+    // The pocket in memory is not in the player's file: its save failed, and the next
+    // settlement or the end of the game tries again.
+    bool playerUnsaved = false;
 };
 
 extern GameState game;

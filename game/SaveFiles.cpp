@@ -136,8 +136,15 @@ std::string RecordFileBytes(Money money, std::string_view holder) {
     return bytes;
 }
 
-SaveOutcome SavePlayer(const GameState& state) {
-    return ReplaceFile(state.playerFile, PlayerFileBytes(state.playerName, state.pocket));
+SaveOutcome SavePlayer(GameState& state) {
+    const SaveOutcome outcome =
+        ReplaceFile(state.playerFile, PlayerFileBytes(state.playerName, state.pocket));
+    state.playerUnsaved = !outcome;
+    return outcome;
+}
+
+SaveOutcome SaveUnsavedPlayer(GameState& state) {
+    return state.playerUnsaved ? SavePlayer(state) : SaveOutcome{};
 }
 
 SaveOutcome SaveRecord(GameState& state) {

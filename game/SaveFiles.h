@@ -19,8 +19,10 @@ std::string PlayerFileBytes(std::string_view name, Money pocket);
 std::string RecordFileBytes(Money money, std::string_view holder);
 
 // Writes the state's playerName and pocket to its playerFile; fails when the old file had to
-// be left as it was.
-SaveOutcome SavePlayer(const GameState& state);
+// be left as it was, and marks the pocket unsaved until a save works.
+SaveOutcome SavePlayer(GameState& state);
+// Saves the player's file once more if the state marks the pocket unsaved.
+SaveOutcome SaveUnsavedPlayer(GameState& state);
 // Writes the state's recordMoney and recordName to the best-result file, unless it already
 // holds a result at least as high (another game in the same directory may have saved
 // one); then that result is taken into the state instead. It waits a moment at most for

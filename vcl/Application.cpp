@@ -59,7 +59,11 @@ void TApplication::Adopt(TForm* form) {
         mainForm_ = form;
         SetMainWindow(form->Window());
         form->Window()->setWindowIconText(QString::fromStdString(title_));
-        form->OnClose = [] { QApplication::quit(); };
+        // The main form's own OnClose runs first; then the message loop ends.
+        form->OnClose = [own = std::move(form->OnClose)] {
+            if (own) own();
+            QApplication::quit();
+        };
     }
     if (form->OnCreate) form->OnCreate();
 }
@@ -67,8 +71,9 @@ void TApplication::Adopt(TForm* form) {
 void TApplication::Run() {
     if (!mainForm_) return;
     mainForm_->Show();
-    // The desktop asking the game to end closes the main window, as its close box does.
-    const TEndRequests ends([this] { mainForm_->Window()->close(); });
+    // The desktop asking the game to end ends the message loop, and every modal one in it,
+    // without the close box's OnClose, which may ask the player something.
+    const TEndRequests ends([] { QApplication::exit(0); });
     QApplication::exec();
 }
 

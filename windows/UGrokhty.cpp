@@ -5,6 +5,8 @@
 #include "game/SaveFiles.h"
 #include "game/Speech.h"
 
+#include <cstdio>
+
 TTkubik* Tkubik = nullptr;
 
 namespace {
@@ -78,12 +80,21 @@ TTkubik::TTkubik() : TForm(414, 279) {
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
     OnCreate = [this] { FormCreate(); };
+    // The close box leaves the window on screen for a box about the last save.
+    OnClose = [this] { SaveAtEnd(ShowMessage); };
 }
 
-// The window closes at the end of the game, by its close box or a signal: a best result
-// that waited on another game's save is not lost.
+namespace {
+
+void ToStandardError(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+} // namespace
+
+// A signal ends the game without a box, and the window goes with the application.
 TTkubik::~TTkubik() {
-    SaveUnsavedRecordAtEnd(game);
+    SaveAtEnd(ToStandardError);
 }
 
 void TTkubik::CreateHiddenPictures() {

@@ -5,6 +5,7 @@
 #include "vcl/Vcl.h"
 
 #include <memory>
+#include <string>
 
 // The main window: the title strip, the bar of main buttons, the play area with the
 // mushroom, the money and the dice, the strip of dice along the bottom, a status bar
@@ -89,10 +90,12 @@ private:
     void CreateMenu();
     void KeysForPlay();
     void PlayerEntered();
+    void SaveAtEnd(void (*tell)(const std::string&));
 
     Board board_;
     // The window's hold on its player, who is free for another game once the window is gone.
     PlayerClaim playing_;
+    bool ended_ = false;
 };
 
 extern TTkubik* Tkubik;

@@ -48,12 +48,22 @@ void TTkubik::FormCreate() {
     RemoveLeftoverSaves();
 }
 
-// The process ends at once, and the window is never destroyed: a best result that waited on
-// another game's save is written, and the player let go, here.
+// The process ends at once, and the window is never destroyed: the saves are ended here.
 void TTkubik::ExitClick() {
-    SaveUnsavedRecordAtEnd(game);
-    playing_ = PlayerClaim();
+    SaveAtEnd(ShowMessage);
     std::exit(1);
+}
+
+// However the game ends, once: the pocket a failed save kept in memory is tried once more,
+// and a best result that waited on another game's save is written. The player is let go
+// only after, so no other window takes him up before his file is final.
+void TTkubik::SaveAtEnd(void (*tell)(const std::string&)) {
+    if (ended_) return;
+    ended_ = true;
+    const SaveOutcome player = SaveUnsavedPlayer(game);
+    SaveUnsavedRecordAtEnd(game);
+    if (!player) tell(UnsavedAtEndMessage(game.playerFile, game.pocket));
+    playing_ = PlayerClaim();
 }
 
 void TTkubik::Timer1Timer() {

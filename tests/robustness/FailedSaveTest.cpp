@@ -79,6 +79,18 @@ protected:
         ASSERT_EQ(LoadPlayer(loaded, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
         EXPECT_EQ(loaded.pocket, game.pocket);
     }
+
+    // Registers, and makes the first throw's save of the player's file fail; a best result
+    // no throw reaches leaves that file the only save.
+    void FailFirstPlayerSave() {
+        ASSERT_TRUE(Register("Вася").messages.empty());
+        WriteFile("rekord.rek", RecordFileBytes(1000000, "Петя"));
+        ASSERT_EQ(LoadRecord(game), LoadResult::Ok);
+        ThrowUpToSettlement();
+        ArmFault(GetParam().call, 1, GetParam().error);
+        ASSERT_EQ(MessagesDuring([] { TickRoll(1); }).size(), 1u);
+        ASSERT_TRUE(FaultFired());
+    }
 };
 
 // Registration: no player file appears and no player is playing; the same name then
@@ -141,6 +153,32 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     }
 }
 
+// A pocket whose save failed during the play is saved once more when the window closes.
+using EndOfGameTest = FailedSaveTest;
+
+TEST_P(EndOfGameTest, ClosingSavesThePocketOnceMore) {
+    FailFirstPlayerSave();
+    DisarmFault();
+    EXPECT_EQ(MessagesDuring([] { Tkubik->Window()->close(); }), std::vector<std::string>{});
+    ExpectPlayerSaved();
+}
+
+TEST_P(EndOfGameTest, ClosingTellsThatTheFileKeepsItsOldPocket) {
+    FailFirstPlayerSave();
+    ArmFault(GetParam().call, 1, GetParam().error);
+    const auto messages = MessagesDuring([] { Tkubik->Window()->close(); });
+    EXPECT_TRUE(FaultFired());
+    ASSERT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
+    EXPECT_NE(messages[0].find("карман " + std::to_string(game.pocket) + " $ не сохранён"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
+    // Ended once, the game does not try or tell again as the window goes.
+    DisarmFault();
+    EXPECT_EQ(MessagesDuring([] { Tkubik->OnClose(); }), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
+}
+
 std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
     std::vector<Failure> failures;
     for (const char* call : {"fwrite", "fflush", "fsync", "fclose", "rename"})
@@ -152,6 +190,8 @@ std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, FailedRegistrationTest,
                          testing::ValuesIn(EveryFailure({Save::Player})), Label);
+INSTANTIATE_TEST_SUITE_P(Calls, EndOfGameTest,
+                         testing::Values(Failure{"fsync", ENOSPC}, Failure{"rename", EIO}), Label);
 INSTANTIATE_TEST_SUITE_P(Calls, FailedSettlementTest,
                          testing::ValuesIn(EveryFailure({Save::Player, Save::NewBest})), Label);
 

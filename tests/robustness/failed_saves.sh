@@ -48,6 +48,45 @@ for call in fwrite fflush fsync fclose rename; do
     fail_saves "$call" "${errors[i++ % 2]}"
 done
 
+# throw_unsaved NTH: vasya throws once from 20, and the save of his file fails; so does
+# every later rename that NTH lists (1 is that save). A best result no throw reaches leaves
+# his file the only save.
+throw_unsaved() {
+    play=$(new_play_dir)
+    record_bytes 1000000 petya >"$play/rekord.rek"
+    player_bytes vasya 20 >"$play/vasya.dat"
+    run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL=rename FAULT_NTH="$1" FAULT_ERRNO=ENOSPC \
+        "$GROKHTY"
+    window=$(wait_window 'Grokhty v2.0')
+    log_in "$window" vasya
+    stake_and_throw "$window"
+    confirm_box
+    saved_pocket "$play/vasya.dat" vasya 20 >/dev/null
+}
+
+# The end saves the pocket once more, or says it could not.
+throw_unsaved 1
+click "$window" "${at_exit[@]}"
+expect_exit 1
+saved_pocket "$play/vasya.dat" vasya 10 30 40 >/dev/null
+throw_unsaved 1,2
+click "$window" "${at_exit[@]}"
+confirm_box
+expect_exit 1
+saved_pocket "$play/vasya.dat" vasya 20 >/dev/null
+echo "«Выход» after a failed save: saved at the end, or a box says it was not"
+
+throw_unsaved 1
+kill -TERM "$game_pid"
+expect_exit 0
+saved_pocket "$play/vasya.dat" vasya 10 30 40 >/dev/null
+throw_unsaved 1,2
+kill -TERM "$game_pid"
+expect_exit 0
+saved_pocket "$play/vasya.dat" vasya 20 >/dev/null
+grep -q ' $ не сохранён' "$e2e_tmp/game.log" || fail "the game said nothing of the lost pocket"
+echo "SIGTERM after a failed save: saved at the end, or stderr says it was not"
+
 # As root, permissions stop no write; a read-only mount does, where the test may make one.
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
