@@ -180,10 +180,18 @@ std::string CannotSaveMessage(const std::string& fixed, const std::string& file,
     return advice.empty() ? fixed : Message(fixed, file, advice);
 }
 
-std::string UnsavedAtEndMessage(const std::string& file, Money pocket) {
+std::string PocketLostAtEndMessage(const std::string& file, Money pocket) {
     return Message(kCannotCreatePlayerFile, file,
                    "Игра закрывается, и карман " + std::to_string(pocket) +
                        " $ не сохранён:\nв файле остаётся прежняя сумма.");
+}
+
+std::string RecordLostAtEndMessage(Money money, int error) {
+    const std::string busy =
+        error == EWOULDBLOCK ? "Его сейчас сохраняет другая игра в этой папке.\n" : "";
+    return Message(kCannotCreateRecordFile, kRecordFile,
+                   busy + "Игра закрывается, и рекорд " + std::to_string(money) +
+                       " $ не сохранён:\nв файле остаётся прежний.");
 }
 
 std::string MovedDirectoryMessage() {

@@ -12,8 +12,10 @@ std::string DamagedPlayerMessage(const std::string& name, const std::string& fil
 // A save that failed with error (an errno): the fixed line, where the file is and what
 // the player can do, as far as the reason is known.
 std::string CannotSaveMessage(const std::string& fixed, const std::string& file, int error);
-// The game ends, and the player's file, whose save failed during the play, failed again.
-std::string UnsavedAtEndMessage(const std::string& file, Money pocket);
+// The game ends, and a save that failed during the play failed again: the player's file,
+// or the best result (with EWOULDBLOCK, another game was saving it).
+std::string PocketLostAtEndMessage(const std::string& file, Money pocket);
+std::string RecordLostAtEndMessage(Money money, int error);
 // The play directory plays on under another name than it had at the start.
 std::string MovedDirectoryMessage();
 // Only the fixed line when there is no file; more when something else lies in its place.

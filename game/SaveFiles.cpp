@@ -108,9 +108,11 @@ LockFile TakeRecordLock(std::chrono::milliseconds wait) {
 // one read it. Then the file stays as it is and this game takes its holder and amount, so
 // the best result on disk never goes down. A lock that cannot be had for another reason
 // than a game holding it (no room for its file, a file system without locks) guards
-// nothing, and the save goes on without it.
-SaveOutcome SaveRecordUnder(GameState& state, const LockFile& lock, bool evenIfBusy) {
-    if (lock.Outcome() == LockFile::State::Busy && !evenIfBusy) return {EWOULDBLOCK};
+// nothing, and the save goes on without it. One that a game holds is never written past:
+// that game's save, renamed over this one, could bring back a lower result.
+SaveOutcome SaveRecordWaiting(GameState& state, std::chrono::milliseconds wait) {
+    const LockFile lock = TakeRecordLock(wait);
+    if (lock.Outcome() == LockFile::State::Busy) return {EWOULDBLOCK};
     StoredRecord stored;
     if (ReadRecordFile(stored) == LoadResult::Ok && stored.money >= state.recordMoney) {
         state.recordMoney = stored.money;
@@ -118,6 +120,13 @@ SaveOutcome SaveRecordUnder(GameState& state, const LockFile& lock, bool evenIfB
         return {};
     }
     return ReplaceFile(kRecordFile, RecordFileBytes(state.recordMoney, state.recordName));
+}
+
+SaveOutcome SaveUnsavedRecordWaiting(GameState& state, std::chrono::milliseconds wait) {
+    if (!state.recordUnsaved) return {};
+    const SaveOutcome outcome = SaveRecordWaiting(state, wait);
+    state.recordUnsaved = !outcome;
+    return outcome;
 }
 
 } // namespace
@@ -148,22 +157,15 @@ SaveOutcome SaveUnsavedPlayer(GameState& state) {
 }
 
 SaveOutcome SaveRecord(GameState& state) {
-    return SaveRecordUnder(state, TakeRecordLock(kSettlementLockWait), false);
+    return SaveRecordWaiting(state, kSettlementLockWait);
 }
 
 SaveOutcome SaveUnsavedRecord(GameState& state) {
-    if (!state.recordUnsaved) return {};
-    const SaveOutcome outcome = SaveRecord(state);
-    state.recordUnsaved = !outcome;
-    return outcome;
+    return SaveUnsavedRecordWaiting(state, kSettlementLockWait);
 }
 
-// A stopped game of this player's may hold the lock for as long as it is stopped, and the
-// end cannot wait for it: the record is written all the same. The worst that can come of it
-// is that game, woken, putting a lower record over it; waiting would lose it for sure.
-void SaveUnsavedRecordAtEnd(GameState& state) {
-    if (!state.recordUnsaved) return;
-    state.recordUnsaved = !SaveRecordUnder(state, TakeRecordLock(kEndLockWait), true);
+SaveOutcome SaveUnsavedRecordAtEnd(GameState& state) {
+    return SaveUnsavedRecordWaiting(state, kEndLockWait);
 }
 
 LoadResult LoadRecord(GameState& state) {

@@ -31,9 +31,10 @@ SaveOutcome SaveUnsavedPlayer(GameState& state);
 SaveOutcome SaveRecord(GameState& state);
 // Saves the best result if the state marks it unsaved, and clears the mark once it is.
 SaveOutcome SaveUnsavedRecord(GameState& state);
-// The same at the end of the game, which cannot wait for another game's save to end: the
-// best result is saved even then. A save that fails here is lost; there is no later one.
-void SaveUnsavedRecordAtEnd(GameState& state);
+// The same at the end of the game, which waits longer for another game's save, but no
+// longer than a desktop gives a game it asks to end. A save that fails here is lost; there
+// is no later one.
+SaveOutcome SaveUnsavedRecordAtEnd(GameState& state);
 // Reads the best-result file into the state's recordMoney and recordName; on any other
 // result than Ok the state is untouched.
 LoadResult LoadRecord(GameState& state);

@@ -61,8 +61,9 @@ void TTkubik::SaveAtEnd(void (*tell)(const std::string&)) {
     if (ended_) return;
     ended_ = true;
     const SaveOutcome player = SaveUnsavedPlayer(game);
-    SaveUnsavedRecordAtEnd(game);
-    if (!player) tell(UnsavedAtEndMessage(game.playerFile, game.pocket));
+    const SaveOutcome record = SaveUnsavedRecordAtEnd(game);
+    if (!player) tell(PocketLostAtEndMessage(game.playerFile, game.pocket));
+    if (!record) tell(RecordLostAtEndMessage(game.recordMoney, record.error));
     playing_ = PlayerClaim();
 }
 

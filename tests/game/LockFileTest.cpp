@@ -6,6 +6,7 @@
 #include "tests/support/Privilege.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -214,8 +216,9 @@ TEST_F(LockFileTest, StrangersFileThatStaysLeavesThePlayerUnguardedNotRefused) {
 }
 
 // Another of this player's games in the middle of its save of the best result: this one
-// keeps its result for later instead of waiting, and the end of the game writes it all
-// the same. Another user's locks hold nothing up.
+// keeps its result for later instead of waiting, and the end of the game, which waits a
+// little longer, never writes past that game's lock either. Another user's locks hold
+// nothing up.
 TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
     // A play directory of before, which anyone may enter.
     fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
@@ -235,15 +238,47 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
         EXPECT_EQ(SaveUnsavedRecord(game).error, EWOULDBLOCK);
         EXPECT_TRUE(game.recordUnsaved);
         EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(10, "Петя"));
-        SaveUnsavedRecordAtEnd(game);
-        EXPECT_FALSE(game.recordUnsaved);
-        EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(50, "Вася"));
+        EXPECT_EQ(SaveUnsavedRecordAtEnd(game).error, EWOULDBLOCK);
+        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(10, "Петя"));
     }
     game.recordMoney = 60;
-    game.recordUnsaved = true;
     const Holder stranger([] { FlockOrDie(kRecordFile); }, LocksOfAStranger());
     EXPECT_TRUE(SaveUnsavedRecord(game));
+    EXPECT_FALSE(game.recordUnsaved);
     EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(60, "Вася"));
+}
+
+// A slow game that read the best result before this one's end, and saves its lower one
+// after a while: whenever it lets go, the end either saved its higher result after that
+// game's, or kept it unsaved, but never wrote it for the slow game to put the lower over.
+TEST_F(LockFileTest, EndOfGameNeverLetsASlowSaveLowerTheBestResult) {
+    WriteFile(kRecordFile, RecordFileBytes(0, ""));
+    game.recordMoney = 500;
+    game.recordName = "Вася";
+    game.recordUnsaved = true;
+    int holding[2];
+    ASSERT_EQ(pipe(holding), 0);
+    const pid_t slow = fork();
+    ASSERT_GE(slow, 0);
+    if (slow == 0) {
+        const LockFile held(LockFileName(kRecordFile));
+        const char byte = 'y';
+        if (held.Outcome() != LockFile::State::Held || write(holding[1], &byte, 1) != 1) _exit(2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        _exit(ReplaceFile(kRecordFile, RecordFileBytes(10, "Петя")) ? 0 : 1);
+    }
+    close(holding[1]);
+    char byte = 0;
+    ASSERT_EQ(read(holding[0], &byte, 1), 1) << "the slow game did not get its lock";
+    close(holding[0]);
+    const SaveOutcome saved = SaveUnsavedRecordAtEnd(game);
+    int status = 0;
+    ASSERT_EQ(waitpid(slow, &status, 0), slow);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(game.recordUnsaved, !saved);
+    EXPECT_EQ(ReadFile(kRecordFile),
+              saved ? RecordFileBytes(500, "Вася") : RecordFileBytes(10, "Петя"));
 }
 
 // A best result shared through a link is held off by the lock beside the file it leads to,

@@ -2,8 +2,9 @@
 # Another game of the player's, stopped in the middle of its save of the best result, holds
 # that save's lock and the play directory's. A winning throw saves the player's file at once
 # and keeps the best result for later, with no box and no frozen window. SIGTERM, or SIGHUP
-# while a message box is open, then ends the game with status 0, and the best result is
-# written on the way out.
+# while a message box is open, then ends the game with status 0; the best result is not
+# written past the stopped game's lock, which could put its lower one over it when woken,
+# and the game says so.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=clients.sh
@@ -46,10 +47,15 @@ throw_while_locked() {
     xdotool key Escape
 }
 
-# ended_with_record: the game ended with status 0 and wrote the best result on its way.
-ended_with_record() {
+# ended_unrecorded: the game ended with status 0, left the best result to the stopped game
+# and said that its own was not saved.
+ended_unrecorded() {
     expect_exit 0
-    holds "$play" rekord.rek "record 30 vasya" || fail "the best result was lost at the end"
+    holds "$play" rekord.rek "record 0 " || fail "the best result was written past the lock:" \
+        "$("$SAVECHECK" record "$play/rekord.rek" 2>&1)"
+    grep -q 'рекорд 30 \$ не сохранён' "$e2e_tmp/game.log" ||
+        fail "the game did not say that its best result was not saved: $(<"$e2e_tmp/game.log")"
+    : >"$e2e_tmp/game.log"
     kill -KILL "$saver"
     wait "$saver" 2>/dev/null || true
 }
@@ -57,12 +63,12 @@ ended_with_record() {
 start_x
 throw_while_locked
 kill -TERM "$game_pid"
-ended_with_record
-echo "SIGTERM while another game held the locks: status 0, best result written on the way out"
+ended_unrecorded
+echo "SIGTERM while another game held the locks: status 0, the best result left to it, and told"
 
 throw_while_locked
 name_dialog "$window" 1 nobody
 wait_window 'Грохты' >/dev/null
 kill -HUP "$game_pid"
-ended_with_record
-echo "SIGHUP with a message box open and the locks held: status 0, best result written"
+ended_unrecorded
+echo "SIGHUP with a message box open and the locks held: status 0, the best result left, and told"
