@@ -98,8 +98,8 @@ row() {
         fi
         [[ $(xdotool getwindowname "$window") == Grokhty* ]] || fail "the game is gone"
         click "$window" "${at_exit[@]}"
-        # The end tries the refused save of the player's file once more, and says it failed.
-        [[ $outcome != save-refused || $file != vasya.dat ]] || confirm_box
+        # The end tries the refused save once more, and says it failed.
+        [[ $outcome != save-refused ]] || confirm_box
         expect_exit 1
         [[ $outcome != refused-at-login || $(state "$play") == "$before" ]] ||
             fail "$kind as $file: the files changed"
