@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,18 +102,50 @@ std::string LostDirectoryAdvice() {
            kNextTime;
 }
 
-// A file or directory locked against changes refuses even its owner; only its owner or
-// root can lift that.
-std::string LockedAgainstChanges(const std::string& file) {
-    const bool fileLocked = access(file.c_str(), W_OK) != 0 && errno == EPERM;
-    return std::string(fileLocked ? "Файл защищён от изменений (chattr +i).\n"
-                                  : "Папка игры защищена от изменений (chattr +i).\n") +
-           "Защиту снимает владелец или root командой\nchattr -i " +
-           (fileLocked ? FullPath(file) : PlayDirectoryPath()) + kNextTime;
+fs::path DirectoryOf(const std::string& file) {
+    const fs::path parent = fs::path(file).parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+// Marked by chattr +i; a file that cannot be opened to ask is taken as unmarked.
+bool LockedAgainstChanges(const fs::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    const bool locked = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_IMMUTABLE_FL);
+    close(fd);
+    return locked;
+}
+
+// In a shared directory with the sticky bit, such as /tmp, only a file's owner may replace it.
+bool OthersFileInSharedDirectory(const std::string& file) {
+    struct stat dir {
+    }, found{};
+    return stat(DirectoryOf(file).c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
+           lstat(file.c_str(), &found) == 0 && found.st_uid != geteuid();
+}
+
+constexpr const char* kOwnPlayDirectory = "Играйте в своей папке: запустите игру командой\n"
+                                          "grokhty-launch.";
+
+// What refuses even the file's owner: the file or its directory locked against changes,
+// which only its owner or root can lift; or another user's file in a shared directory.
+std::string RefusedChangeAdvice(const std::string& file) {
+    const std::string lift = "Защиту снимает владелец или root командой\nchattr -i ";
+    if (LockedAgainstChanges(file))
+        return "Файл защищён от изменений (chattr +i).\n" + lift + FullPath(file) + kNextTime;
+    if (LockedAgainstChanges(DirectoryOf(file)))
+        return "Папка игры защищена от изменений (chattr +i).\n" + lift +
+               FullPath(DirectoryOf(file).string()) + kNextTime;
+    if (OthersFileInSharedDirectory(file))
+        return std::string("Файл принадлежит другому пользователю, а в этой общей\n"
+                           "папке чужой файл заменяет только его владелец.\n") +
+               kOwnPlayDirectory;
+    return "Система не даёт менять этот файл (EPERM).\nИгра попробует снова в следующий раз.";
 }
 
 // What this user may not do: follow another user's link, change the file, or write in its
-// directory.
+// directory, his own (such as one set to mode 000) or another user's.
 std::string AccessAdvice(const std::string& file) {
     struct stat link {};
     if (lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != geteuid())
@@ -120,7 +155,13 @@ std::string AccessAdvice(const std::string& file) {
     if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0)
         return std::string("Игре не дано право менять этот файл.\nРазрешите запись (chmod u+w),") +
                kNextTime;
-    return "Игре не дано право писать в эту папку.";
+    struct stat dir {};
+    if (stat(DirectoryOf(file).c_str(), &dir) == 0 && dir.st_uid == geteuid())
+        return "Игре не дано право писать в эту папку.\nРазрешите запись командой\nchmod u+rwx " +
+               FullPath(DirectoryOf(file).string()) + kNextTime;
+    return std::string("Игре не дано право писать в эту папку:\nона принадлежит другому "
+                       "пользователю.\n") +
+           kOwnPlayDirectory;
 }
 
 std::string SaveAdvice(const std::string& file, int error) {
@@ -136,7 +177,7 @@ std::string SaveAdvice(const std::string& file, int error) {
         return "Файловая система не принимает такое имя файла.\n"
                "Выберите другое имя («Новый игрок»).";
     case EPERM:
-        return LockedAgainstChanges(file);
+        return RefusedChangeAdvice(file);
     case EROFS:
         return std::string("Диск с папкой игры открыт только для чтения.\n"
                            "Подключите его для записи,") +
@@ -148,9 +189,18 @@ std::string SaveAdvice(const std::string& file, int error) {
     case EIO:
         return "Диск не смог записать файл (ошибка ввода-вывода).\n"
                "Проверьте диск; игра попробует снова в следующий раз.";
+    case ENOTCONN:
+    case ESTALE:
+    case ENODEV:
+    case ENXIO:
+    case ENOMEDIUM:
+    case EHOSTDOWN:
+        return std::string("Диск с папкой игры отключён или недоступен.\n"
+                           "Подключите его снова,") +
+               kNextTime;
     default:
-        return "Система ответила: " + std::string(std::strerror(error)) +
-               ".\nИгра попробует снова в следующий раз.";
+        return "Записать файл не удалось (системная ошибка: " + std::string(std::strerror(error)) +
+               ").\nИгра попробует снова в следующий раз.";
     }
 }
 

@@ -130,7 +130,22 @@ TEST_F(FileMessagesTest, FailedSaveTellsWhatThePlayerMayNotWrite) {
                     [] { return CannotSaveMessage("Файл не удается создать!", "q.dat", EACCES); }),
                 testing::ExitedWithCode(0),
                 "^Файл не удается создать!\n\nФайл: " + here +
-                    "/q\\.dat\nИгре не дано право писать в эту папку\\.$");
+                    "/q\\.dat\nИгре не дано право писать в эту папку:\nона принадлежит другому "
+                    "пользователю\\.\nИграйте в своей папке");
+    // A directory of the player's own that he shut, as with mode 000.
+    fs::create_directory("shut");
+    if (May(RootOnly::Stranger)) {
+        ASSERT_EQ(chown("shut", kStranger, kStranger), 0);
+    }
+    fs::permissions("shut", fs::perms::none);
+    EXPECT_EXIT(PrintAsPlayer([] {
+                    return CannotSaveMessage("Файл не удается создать!", "shut/q.dat", EACCES);
+                }),
+                testing::ExitedWithCode(0),
+                "\nИгре не дано право писать в эту папку\\.\nРазрешите запись командой\nchmod "
+                "u\\+rwx " +
+                    here + "/shut\nи игра сохранит");
+    fs::permissions("shut", fs::perms::owner_all);
 }
 
 // Marks a file as locked against changes, as chattr +i does, or lifts the mark.
@@ -195,6 +210,28 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
          },
          {"ссылка другого пользователя", "Удалите её"},
          RootOnly::Stranger},
+        {"another user's file in a shared directory",
+         "shared/p.dat",
+         [] {
+             fs::create_directory("shared");
+             fs::permissions("shared", fs::perms::all | fs::perms::sticky_bit);
+             WriteFile("shared/p.dat", kSomeBytes);
+             EXPECT_EQ(lchown("shared/p.dat", kStranger, kStranger), 0);
+             return EPERM;
+         },
+         {"принадлежит другому пользователю", "Играйте в своей папке"},
+         RootOnly::Stranger},
+        {"a refusal of no known cause",
+         "p.dat",
+         [] {
+             WriteFile("p.dat", kSomeBytes);
+             return EPERM;
+         },
+         {"не даёт менять этот файл", "попробует снова"}},
+        {"a disk gone from under the game",
+         "p.dat",
+         [] { return ENOTCONN; },
+         {"отключён или недоступен", "Подключите его снова"}},
         {"a read-only file system",
          "p.dat",
          [] { return EROFS; },
@@ -203,7 +240,7 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
         {"anything else",
          "p.dat",
          [] { return EMLINK; },
-         {"Система ответила: ", "попробует снова"}},
+         {"Записать файл не удалось (системная ошибка: ", "попробует снова"}},
     };
     for (const auto& c : cases) {
         if (!May(c.needs)) {
@@ -220,6 +257,7 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
         if (fs::is_regular_file(fs::symlink_status("p.dat"))) SetImmutable("p.dat", false);
         fs::remove_all(c.file);
         fs::remove("kept");
+        fs::remove_all("shared");
     }
 }
 
