@@ -1,3 +1,5 @@
+#include "game/PlayDirectoryProblem.h"
+#include "vcl/Dialogs.h"
 #include "windows/CommandLine.h"
 #include "windows/GameForms.h"
 
@@ -9,6 +11,10 @@ int main(int argc, char** argv) {
         Application->SetTitle("Грохты");
         Application->SetDesktopFileName("ru.grokhty.Grokhty");
         Application->SetIcon(":/icon");
+        if (const auto dir = UnusablePlayDirectory(argc, argv)) {
+            ShowMessage(UnusablePlayDirectoryMessage(*dir));
+            return 1;
+        }
         CreateGameForms([](auto*& form) { Application->CreateForm(form); });
         Application->Run();
     } catch (const std::exception& error) {

@@ -36,7 +36,8 @@ bool InPlayDirectory() {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     fs::path dir;
-    if (data && *data)
+    // A relative one is ignored, as by the launcher.
+    if (data && *data == '/')
         dir = data;
     else if (home && *home)
         dir = fs::path(home) / ".local" / "share";

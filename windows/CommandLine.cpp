@@ -12,6 +12,9 @@ constexpr const char* kUsage =
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
+    "  --unusable-play-directory DIR\n"
+    "             tell in a window why DIR cannot be played in, and exit 1\n"
+    "             (grokhty-launch does this when it cannot make or enter DIR)\n"
     "\n"
     "Options of the Qt toolkit, such as -platform NAME or -style NAME, are accepted.\n";
 
@@ -29,5 +32,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
         if (option == "--help") return Print(kUsage);
         if (option == "--version") return Print("grokhty " GROKHTY_VERSION "\n");
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> UnusablePlayDirectory(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string_view(argv[i]) == "--unusable-play-directory") return argv[i + 1];
     return std::nullopt;
 }

@@ -22,6 +22,9 @@ grokhty-launch starts it in the player's own play directory.
 
   --help     show this help and exit
   --version  show the version and exit
+  --unusable-play-directory DIR
+             tell in a window why DIR cannot be played in, and exit 1
+             (grokhty-launch does this when it cannot make or enter DIR)
 
 Options of the Qt toolkit, such as -platform NAME or -style NAME, are accepted."
 for option in --help --version; do

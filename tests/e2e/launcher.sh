@@ -69,6 +69,30 @@ launch ""
 expect_started_in "$e2e_tmp/home/.local/share/grokhty"
 expect_files "$e2e_tmp/home/.local/share/grokhty" rekord.rek
 
+# A relative data directory is ignored, as an empty one is.
+rm -rf "$e2e_tmp/home/.local/share/grokhty"
+(cd "$e2e_tmp" && launch relative)
+expect_started_in "$e2e_tmp/home/.local/share/grokhty"
+[[ ! -e $e2e_tmp/relative ]] || fail "the launcher made a play directory under a relative path"
+
+# A play directory that cannot be made, seeded or entered is handed to the game, which says
+# why in a window. Root may write anywhere, so the refused seed is tried as a plain user only.
+: >"$e2e_tmp/a-file"
+unusable_rows=("$e2e_tmp/a-file:a file in place of the data directory"
+    "$e2e_tmp/$(printf 'd%.0s' {1..300}):a name too long for the file system")
+if [[ $(id -u) != 0 ]]; then
+    mkdir -m 0500 "$e2e_tmp/shut"
+    unusable_rows+=("$e2e_tmp/shut:a data directory the player may not write")
+fi
+for row in "${unusable_rows[@]}"; do
+    data=${row%%:*}
+    launch "$data" 2>"$e2e_tmp/launch.err"
+    [[ $(<"$GAME_LOG") == "$PWD"$'\n'"--unusable-play-directory $data/grokhty one two" ]] ||
+        fail "${row#*:}: the game started as: $(<"$GAME_LOG")"
+    # On a terminal the player reads the system's own words as well.
+    [[ -s $e2e_tmp/launch.err ]] || fail "${row#*:}: the launcher said nothing on stderr"
+done
+
 # Reached through a link in another directory, as from a directory on the PATH, it still
 # finds the game and the seed beside its real place.
 mkdir "$e2e_tmp/links"

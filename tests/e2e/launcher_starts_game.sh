@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The build tree's launcher seeds a new play directory with a best result the real game
-# accepts, and starts the game there. With "moved-install" the launcher is that of an
-# installed tree moved elsewhere as a whole after the install.
+# accepts, and starts the game there; where it cannot make one, the game says so in a box
+# and ends with status 1. With "moved-install" the launcher is that of an installed tree
+# moved elsewhere as a whole after the install.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -19,3 +20,10 @@ window=$(wait_window 'Grokhty v2.0')
 expect_exit 0
 expect_files "$data/grokhty" rekord.rek
 cmp "$data/grokhty/rekord.rek" <(empty_record)
+
+# A file where the data directory should be: no play directory, and a box instead of silence.
+: >"$e2e_tmp/a-file"
+run_in "$e2e_tmp" env XDG_DATA_HOME="$e2e_tmp/a-file" "$LAUNCHER"
+confirm_box
+expect_exit 1
+[[ -f $e2e_tmp/a-file && ! -s $e2e_tmp/a-file ]] || fail "the launcher changed the file in its way"
