@@ -98,6 +98,9 @@ bool CurrentDirectoryNamed() {
 }
 
 std::string LostDirectoryAdvice() {
+    if (PlayDirectoryReplaced())
+        return "Папку игры удалили, и на её месте теперь другая.\n"
+               "В неё эта игра не пишет: закройте игру\nи запустите её снова.";
     return std::string("Папки игры нет на месте: её удалили, переименовали\n"
                        "или отключили её диск. Верните её на место,") +
            kNextTime;

@@ -9,9 +9,16 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string noted;
+// The play directory itself, by device and inode, which no rename changes.
+struct stat notedDirectory {};
 
 bool SameDirectory(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// What stands at the noted path, if it is a directory.
+bool DirectoryAtNotedPath(struct stat& found) {
+    return !noted.empty() && stat(noted.c_str(), &found) == 0 && S_ISDIR(found.st_mode);
 }
 
 // The directory the game is in has a name: it was not removed, and its disk is attached.
@@ -24,6 +31,7 @@ bool CurrentDirectoryNamed() {
 
 void RememberPlayDirectory() {
     noted = CurrentDirectoryPath();
+    if (stat(".", &notedDirectory) != 0) noted.clear();
 }
 
 std::string PlayDirectoryPath() {
@@ -44,10 +52,16 @@ std::string CurrentDirectoryPath() {
     return failed ? std::string() : here.string();
 }
 
+bool PlayDirectoryReplaced() {
+    struct stat atPath {};
+    return !CurrentDirectoryNamed() && DirectoryAtNotedPath(atPath) &&
+           !SameDirectory(atPath, notedDirectory);
+}
+
 void ReturnToPlayDirectory() {
     struct stat atPath {};
-    if (noted.empty() || CurrentDirectoryNamed() || stat(noted.c_str(), &atPath) != 0 ||
-        !S_ISDIR(atPath.st_mode))
+    if (CurrentDirectoryNamed() || !DirectoryAtNotedPath(atPath) ||
+        !SameDirectory(atPath, notedDirectory))
         return;
     // Where that fails, the game stays, and its next save says the directory is lost.
     if (chdir(noted.c_str()) != 0) return;

@@ -15,7 +15,11 @@ std::string PlayDirectoryPath();
 bool PlayDirectoryLost();
 // Where the game plays now, for telling the player; empty when that has no path any more.
 std::string CurrentDirectoryPath();
-// Goes back to the noted path when the directory the game plays in has lost its name (it
-// was removed, or its disk detached) and a directory stands at that path again, so that
-// saves land where the player and the launcher look for them.
+// The directory the game plays in has lost its name, and another one stands at the noted
+// path: made anew, restored from a copy, or a link to elsewhere. The game never plays in
+// it: it holds none of the game's claims, and may be another user's.
+bool PlayDirectoryReplaced();
+// Goes back to the noted path when the directory the game plays in has lost its name and
+// that very directory stands there again, as when its disk is attached anew, so that saves
+// land where the player and the launcher look for them.
 void ReturnToPlayDirectory();

@@ -315,6 +315,34 @@ TEST_F(FileMessagesTest, LostPlayDirectoryIsToldByThePathItHad) {
     fs::current_path(play.parent_path());
 }
 
+// Another directory at the removed one's path, made anew or a link to elsewhere, is never
+// moved into: the save fails, and the message says why the game does not write there.
+TEST_F(FileMessagesTest, DirectoryInTheRemovedOnesPlaceIsNotPlayedIn) {
+    const fs::path play = fs::current_path() / "play";
+    fs::create_directories("elsewhere");
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to another directory" : "a directory made anew");
+        fs::create_directory(play);
+        fs::current_path(play);
+        RememberPlayDirectory();
+        fs::remove(play);
+        if (link)
+            fs::create_directory_symlink(play.parent_path() / "elsewhere", play);
+        else
+            fs::create_directory(play);
+        ReturnToPlayDirectory();
+        EXPECT_TRUE(PlayDirectoryReplaced());
+        const int error = ReplaceFile("p.dat", kSomeBytes).error;
+        EXPECT_EQ(error, ENOENT);
+        EXPECT_NE(CannotSaveMessage("Файл не удается создать!", "p.dat", error)
+                      .find("на её месте теперь другая.\nВ неё эта игра не пишет"),
+                  std::string::npos);
+        fs::current_path(play.parent_path());
+        EXPECT_TRUE(fs::is_empty("elsewhere"));
+        fs::remove(play);
+    }
+}
+
 // Renamed, the play directory plays on under its new name; the game tells both names, and
 // once it is back, it is not lost any more.
 TEST_F(FileMessagesTest, MovedPlayDirectoryIsToldByBothItsNames) {
