@@ -28,6 +28,14 @@ void RemoveIfAbandoned(const std::string& name) {
     close(fd);
 }
 
+// A lock file as a game makes it: empty, and this user's. A file of the player's own that
+// happens to end like one, with something in it, is his.
+bool EmptyFileOfOurs(const std::string& name) {
+    struct stat found {};
+    return lstat(name.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_size == 0 &&
+           found.st_uid == geteuid();
+}
+
 // The pattern mkstemp fills in: ".<target>.grokhty-tmp.XXXXXX" beside the target.
 std::string PatternFor(const fs::path& target) {
     std::string name(1, '.');
@@ -94,7 +102,7 @@ void RemoveLeftoverTemporaries(const std::function<bool(const std::string&)>& is
         const auto target = TargetOfTemporary(name);
         if (target && isSaveFile(*target))
             RemoveIfAbandoned(name);
-        else if (IsLockFileName(name))
+        else if (IsLockFileName(name) && EmptyFileOfOurs(name))
             // Taken, it is let go at once, and goes with its lock.
             LockFile{name};
     }

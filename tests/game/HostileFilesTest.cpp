@@ -221,6 +221,7 @@ TEST_F(HostileFilesTest, StartRemovesWhatKilledGamesLeftAndNothingElse) {
         {"./.rekord.rek.grokhty-tmp.abc", "no unique tail"},
         {"./rekord.rek.grokhty-tmp.abcdef", "not hidden"},
         {"./.a.dat.grokhty-tmp.ABCDEF/inside", "a directory"},
+        {"./.заметки.grokhty-lock", "the player's own, named like a lock file"},
     };
     WriteTree(leftovers);
     WriteTree(kept);
