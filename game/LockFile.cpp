@@ -1,10 +1,14 @@
 #include "game/LockFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -23,7 +27,43 @@ bool OwnLockFile(const struct stat& found) {
     return S_ISREG(found.st_mode) && found.st_uid == geteuid();
 }
 
+// Whether the holder of a lock on the open file is seen to be another user's process. A file
+// system that shows every file as this user's (exFAT, or FAT, mounted for all users) lets
+// anyone lock a lock file left behind, and that is no game of this player's. Only a holder
+// whose owner can be seen counts; a process this user may not see is taken for a game.
+bool HeldByAnotherUser(int fd) {
+    struct stat opened {};
+    std::ifstream locks("/proc/locks");
+    if (fstat(fd, &opened) != 0) return false;
+    for (const pid_t pid : FlockHolders(locks, opened.st_dev, opened.st_ino)) {
+        struct stat holder {};
+        if (stat(("/proc/" + std::to_string(pid)).c_str(), &holder) == 0 &&
+            holder.st_uid != geteuid())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::vector<pid_t> FlockHolders(std::istream& locks, dev_t device, ino_t inode) {
+    std::vector<pid_t> holders;
+    // "1: FLOCK  ADVISORY  WRITE 1234 00:2d:5678 0 EOF"; one waiting has "->" before FLOCK.
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream fields(line);
+        std::string number, kind, advisory, access, where;
+        long pid = 0;
+        if (!(fields >> number >> kind >> advisory >> access >> pid >> where) ||
+            kind != "FLOCK" || pid <= 0)
+            continue;
+        unsigned major = 0, minor = 0;
+        unsigned long held = 0;
+        if (std::sscanf(where.c_str(), "%x:%x:%lu", &major, &minor, &held) == 3 &&
+            held == inode && makedev(major, minor) == device)
+            holders.push_back(static_cast<pid_t>(pid));
+    }
+    return holders;
+}
 
 int RetryInterrupted(const std::function<int()>& call) {
     int result = 0;
@@ -83,7 +123,9 @@ LockFile::State LockFile::TryOnce() {
     }
     if (LockWithoutWaiting(fd) != 0) {
         error_ = errno;
+        const bool stranger = error_ == EWOULDBLOCK && HeldByAnotherUser(fd);
         close(fd);
+        if (stranger) return State::Foreign;
         return error_ == EWOULDBLOCK ? State::Busy : State::Failed;
     }
     // A game that let the lock go meanwhile removed the file.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <istream>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 // Calls call again for as long as a signal interrupts it (-1 with EINTR), so that no lock
 // is ever taken for granted because a signal came in the middle; gives its last result.
@@ -17,6 +20,9 @@ bool StillNamed(const std::string& path, int fd);
 std::string LockFileName(const std::string& target);
 // Whether fileName is such a lock file.
 bool IsLockFileName(const std::string& fileName);
+// The processes that hold a flock on the file of that device and inode, read from the
+// kernel's list of locks (the text of /proc/locks); none that only wait for one.
+std::vector<pid_t> FlockHolders(std::istream& locks, dev_t device, ino_t inode);
 
 // A kernel lock on a lock file of the play directory, taken without waiting. The file is
 // this user's own and only he may open it, so no other user can hold it; the kernel lets
@@ -28,7 +34,8 @@ public:
         None,    // nothing tried
         Held,    // this lock file is held here
         Busy,    // a running game holds it
-        Foreign, // something this user does not own lies under its name and stays
+        Foreign, // something this user does not own lies under its name and stays, or
+                 // another user's process holds it
         Failed,  // the system could not make or lock the file (errno in Error())
     };
 

@@ -11,8 +11,10 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -213,6 +215,48 @@ TEST_F(LockFileTest, StrangersFileThatStaysLeavesThePlayerUnguardedNotRefused) {
         return claim.TakenElsewhere() ? 1 : claim.BlockedByStranger() ? 0 : 2;
     });
     EXPECT_EQ(status, 0) << "1: refused, 2: not told, -1: no other user here";
+}
+
+// On a file system that shows every file as the player's (exFAT mounted for all users), a
+// lock file left behind can be locked by another user: that is no second window of the
+// player's, who plays, and is to be told why he is unguarded. The best result is saved.
+TEST_F(LockFileTest, AnotherUsersLockOnTheFileIsNoGameOfThePlayers) {
+    if (!May(RootOnly::Stranger)) GTEST_SKIP() << WithoutRoot(RootOnly::Stranger);
+    fs::permissions(".", fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
+    WriteFile(kRecordFile, RecordFileBytes(10, "Петя"));
+    for (const char* file : {".Вася.dat.grokhty-lock", ".rekord.rek.grokhty-lock"}) {
+        WriteFile(file, "");
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::others_read);
+    }
+    const Holder stranger(
+        [] {
+            for (const char* file : {".Вася.dat.grokhty-lock", ".rekord.rek.grokhty-lock"}) {
+                const int fd = open(file, O_RDONLY | O_CLOEXEC);
+                if (fd < 0 || flock(fd, LOCK_SH) != 0) _exit(1);
+            }
+        },
+        true);
+    const PlayerClaim claim("Вася.dat");
+    EXPECT_FALSE(claim.TakenElsewhere());
+    EXPECT_TRUE(claim.BlockedByStranger());
+    GameState state;
+    state.recordMoney = 50;
+    state.recordName = "Вася";
+    EXPECT_TRUE(SaveRecord(state));
+    EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(50, "Вася"));
+}
+
+// The holders of flocks on one file, as the kernel lists them; the waiting and the
+// locks of other files and other kinds are no holders.
+TEST_F(LockFileTest, FlockHoldersAreReadOffTheKernelsList) {
+    std::istringstream locks("1: POSIX  ADVISORY  WRITE 700 fe:00:42 0 EOF\n"
+                             "2: FLOCK  ADVISORY  READ 3522 fe:00:42 0 EOF\n"
+                             "2: -> FLOCK  ADVISORY  WRITE 3529 fe:00:42 0 EOF\n"
+                             "3: FLOCK  ADVISORY  WRITE 800 fe:00:43 0 EOF\n"
+                             "4: FLOCK  ADVISORY  WRITE 801 00:2d:42 0 EOF\n"
+                             "5: FLOCK  ADVISORY  WRITE 802 fe:00:42 0 EOF\n");
+    EXPECT_EQ(FlockHolders(locks, makedev(0xfe, 0), 42), (std::vector<pid_t>{3522, 802}));
 }
 
 // Another of this player's games in the middle of its save of the best result: this one
