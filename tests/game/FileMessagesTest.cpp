@@ -357,6 +357,10 @@ TEST_F(FileMessagesTest, MovedPlayDirectoryIsToldByBothItsNames) {
                                            "\nТеперь: " + play.string() +
                                            ".moved\nИгра сохраняет всё в неё, но grokhty-launch\n"
                                            "ищет её на прежнем месте. Верните ей прежнее имя.");
+    // A new directory at the old path is not the one the game plays in.
+    fs::create_directory(play);
+    EXPECT_TRUE(PlayDirectoryLost());
+    fs::remove(play);
     fs::rename(play.string() + ".moved", play);
     EXPECT_FALSE(PlayDirectoryLost());
     fs::current_path(play.parent_path());

@@ -135,6 +135,15 @@ TEST_F(HostileFilesTest, SaveThroughALinkLandsWhereItLeads) {
              return there;
          },
          LoadResult::Ok, true},
+        {"a relative link in another directory, to a file beside it",
+         [](const SaveFile& f) {
+             fs::create_directory("sub");
+             WriteFile("sub/kept", f.good);
+             fs::create_symlink("kept", "sub/link");
+             fs::create_symlink("sub/link", f.name);
+             return fs::path("sub/kept");
+         },
+         LoadResult::Ok, true},
         {"a link to nothing yet",
          [](const SaveFile& f) {
              fs::create_symlink("nowhere", f.name);
@@ -184,7 +193,7 @@ TEST_F(HostileFilesTest, SaveThroughALinkLandsWhereItLeads) {
             } else {
                 EXPECT_EQ(TreeHere(), before);
             }
-            for (const char* made : {"kept", "step", "nowhere", "dir"})
+            for (const char* made : {"kept", "step", "nowhere", "dir", "sub"})
                 fs::remove_all(made);
             fs::remove(file.name);
         }

@@ -173,6 +173,13 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
              fs::create_symlink("target", lockName);
          },
          [](const PlayerClaim&) { return ReadFile("target") == "kept"; }},
+        {"a link to nowhere under the claim's name, which no claim follows", "Вася.dat",
+         [&] { fs::create_symlink("nowhere", lockName); },
+         [&](const PlayerClaim& claim) {
+             // Followed, the link would hold no game off: the next claim would be had too.
+             return !fs::exists("nowhere") && PlayerClaim("Вася.dat").TakenElsewhere() &&
+                    !claim.BlockedByStranger();
+         }},
         {"a directory under the claim's name, which stays", "Вася.dat",
          [&] { fs::create_directories(lockName + "/inside"); },
          [](const PlayerClaim& claim) { return claim.BlockedByStranger(); }},
@@ -291,6 +298,35 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
     EXPECT_TRUE(SaveUnsavedRecord(game));
     EXPECT_FALSE(game.recordUnsaved);
     EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(60, "Вася"));
+}
+
+// A game that holds the best result's lock for a moment is waited for at a settlement, and
+// the save is made once it lets go.
+TEST_F(LockFileTest, SettlementWaitsAMomentForAnotherGamesSave) {
+    WriteFile(kRecordFile, RecordFileBytes(10, "Петя"));
+    int holding[2];
+    ASSERT_EQ(pipe(holding), 0);
+    const pid_t brief = fork();
+    ASSERT_GE(brief, 0);
+    if (brief == 0) {
+        const LockFile held(LockFileName(kRecordFile));
+        const char byte = 'y';
+        if (held.Outcome() != LockFile::State::Held || write(holding[1], &byte, 1) != 1) _exit(2);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        _exit(0);
+    }
+    close(holding[1]);
+    char byte = 0;
+    ASSERT_EQ(read(holding[0], &byte, 1), 1) << "the other game did not get its lock";
+    close(holding[0]);
+    GameState state;
+    state.recordMoney = 50;
+    state.recordName = "Вася";
+    EXPECT_TRUE(SaveRecord(state));
+    EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(50, "Вася"));
+    int status = 0;
+    ASSERT_EQ(waitpid(brief, &status, 0), brief);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 // A slow game that read the best result before this one's end, and saves its lower one

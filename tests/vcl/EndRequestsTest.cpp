@@ -5,7 +5,11 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,6 +24,31 @@ TEST(EndRequestsTest, EachSignalBecomesOneCallFromTheEventLoop) {
         QCoreApplication::processEvents();
         EXPECT_EQ(ends, 1);
     }
+}
+
+// A signal that comes while the game waits on the system, as a save waits on the disk,
+// lets that call go on: it is neither cut short nor failed.
+TEST(EndRequestsTest, CallUnderWayGoesOnThroughTheSignal) {
+    int ends = 0;
+    const TEndRequests requests([&] { ++ends; });
+    int slow[2];
+    ASSERT_EQ(pipe(slow), 0);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        usleep(100'000);
+        kill(parent, SIGTERM);
+        usleep(100'000);
+        _exit(write(slow[1], "y", 1) == 1 ? 0 : 1);
+    }
+    close(slow[1]);
+    char byte = 0;
+    EXPECT_EQ(read(slow[0], &byte, 1), 1) << "the read failed: " << std::strerror(errno);
+    close(slow[0]);
+    waitpid(child, nullptr, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ends, 1);
 }
 
 // A message box or dialog open at the time does not hold the request back.

@@ -25,10 +25,11 @@ using Dice = std::array<int, 3>;
 struct StateCase {
     const char* label;
     std::uint32_t seed;
-    bool player;   // a player "Тест" has started a new game
-    int stakes;    // presses of "Ставка + 10"
-    int rollTicks; // roll ticks after «Бросок»; none: no throw
-    Dice dice;     // as worked out apart from the game for that seed
+    bool player;             // a player "Тест" has started a new game
+    int stakes;              // presses of "Ставка + 10"
+    bool everything = false; // then «Всё»
+    int rollTicks;           // roll ticks after «Бросок»; none: no throw
+    Dice dice;               // as worked out apart from the game for that seed
     const char* mushroom;
     const char* pocket;
     const char* bank;
@@ -50,10 +51,11 @@ protected:
         CreateWindows();
     }
 
-    static void Play(int stakes, int rollTicks) {
+    static void Play(int stakes, int rollTicks, bool everything = false) {
         StartPlaying("Тест");
         for (int i = 0; i < stakes; ++i)
             Tkubik->Stavka->Click();
+        if (everything) Tkubik->Vse->Click();
         if (rollTicks == 0) return;
         Tkubik->Brosok->Click();
         TickRoll(rollTicks);
@@ -65,7 +67,7 @@ class StateTest : public ScreenReaderTest, public ::testing::WithParamInterface<
 TEST_P(StateTest, DiceMushroomAndMoneySayWhatTheyShow) {
     const StateCase& c = GetParam();
     Start(c.seed);
-    if (c.player) Play(c.stakes, c.rollTicks);
+    if (c.player) Play(c.stakes, c.rollTicks, c.everything);
     const std::array<TImage*, 3> dice{Tkubik->k1, Tkubik->k2, Tkubik->k3};
     for (std::size_t i = 0; i < dice.size(); ++i)
         EXPECT_EQ(ReaderName(*dice[i]), Die(c.dice[i])) << "die " << i + 1;
@@ -102,6 +104,17 @@ const StateCase kStates[] = {
      .seed = 1,
      .player = true,
      .stakes = 2,
+     .rollTicks = 0,
+     .dice = {6, 6, 6},
+     .mushroom = "Мухомор ухмыляется",
+     .pocket = "Карман:    0 $",
+     .bank = "Банк:    20 $",
+     .said = "Ставка принята. Карман 0 $, банк 20 $."},
+    {.label = "StakedEverything",
+     .seed = 1,
+     .player = true,
+     .stakes = 1,
+     .everything = true,
      .rollTicks = 0,
      .dice = {6, 6, 6},
      .mushroom = "Мухомор ухмыляется",
