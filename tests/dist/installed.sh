@@ -38,8 +38,12 @@ undo() {
     done
     if id "$user" >/dev/null 2>&1; then
         # A process that ends while find reads /proc makes find fail; that one needs no kill.
+        # Only this machine's own: a chroot beside it, such as a clean build's, may run its
+        # own user under the same number.
         { find /proc -maxdepth 1 -regex '/proc/[0-9]+' -user "$user" -printf '%f\n' 2>/dev/null ||
-            true; } | while read -r pid; do kill -KILL "$pid" 2>/dev/null || true; done
+            true; } | while read -r pid; do
+            [[ $(readlink "/proc/$pid/root" 2>/dev/null) != / ]] || kill -KILL "$pid" 2>/dev/null || true
+        done
         userdel "$user" || echo "could not remove the user $user" >&2
     fi
     remove_own
