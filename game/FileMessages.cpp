@@ -140,7 +140,7 @@ std::string RefusedChangeAdvice(const std::string& file) {
         return "Файл защищён от изменений (chattr +i).\n" + lift + FullPath(file) + kNextTime;
     if (LockedAgainstChanges(DirectoryOf(file)))
         return "Папка игры защищена от изменений (chattr +i).\n" + lift +
-               FullPath(DirectoryOf(file).string()) + kNextTime;
+               fs::path(FullPath(file)).parent_path().string() + kNextTime;
     if (OthersFileInSharedDirectory(file))
         return std::string("Файл принадлежит другому пользователю, а в этой общей\n"
                            "папке чужой файл заменяет только его владелец.\n") +
@@ -162,7 +162,7 @@ std::string AccessAdvice(const std::string& file) {
     struct stat dir {};
     if (stat(DirectoryOf(file).c_str(), &dir) == 0 && dir.st_uid == geteuid())
         return "Игре не дано право писать в эту папку.\nРазрешите запись командой\nchmod u+rwx " +
-               FullPath(DirectoryOf(file).string()) + kNextTime;
+               fs::path(FullPath(file)).parent_path().string() + kNextTime;
     return std::string("Игре не дано право писать в эту папку:\nона принадлежит другому "
                        "пользователю.\n") +
            kOwnPlayDirectory;

@@ -127,12 +127,16 @@ TEST_F(FileMessagesTest, FailedSaveTellsWhatThePlayerMayNotWrite) {
                 testing::ExitedWithCode(0),
                 "^Файл не удается создать!\n\nФайл: " + here +
                     "/p\\.dat\nИгре не дано право менять этот файл\\.\n.*chmod u\\+w");
-    EXPECT_EXIT(PrintAsPlayer(
-                    [] { return CannotSaveMessage("Файл не удается создать!", "q.dat", EACCES); }),
-                testing::ExitedWithCode(0),
-                "^Файл не удается создать!\n\nФайл: " + here +
-                    "/q\\.dat\nИгре не дано право писать в эту папку:\nона принадлежит другому "
-                    "пользователю\\.\nИграйте в своей папке");
+    // The directory is root's; where the tests may not leave it, it is the player's own.
+    if (May(RootOnly::Stranger)) {
+        EXPECT_EXIT(PrintAsPlayer([] {
+                        return CannotSaveMessage("Файл не удается создать!", "q.dat", EACCES);
+                    }),
+                    testing::ExitedWithCode(0),
+                    "^Файл не удается создать!\n\nФайл: " + here +
+                        "/q\\.dat\nИгре не дано право писать в эту папку:\nона принадлежит другому "
+                        "пользователю\\.\nИграйте в своей папке");
+    }
     // A directory of the player's own that he shut, as with mode 000.
     fs::create_directory("shut");
     if (May(RootOnly::Stranger)) {
