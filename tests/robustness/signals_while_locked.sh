@@ -10,9 +10,12 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=clients.sh
 source "$(dirname "$0")/clients.sh"
 
-# stopped_saver DIR: a process of the player's that holds both locks in DIR, then stops.
+# stopped_saver DIR: a process of the player's that holds both locks in DIR, then stops. It
+# has a session of its own: a stopped process in the test's process group would have the
+# kernel hang up the whole group once that group loses its parent's, as when the shell that
+# started the tests goes first.
 stopped_saver() {
-    /usr/bin/python3 -c '
+    setsid /usr/bin/python3 -c '
 import fcntl, os, sys, time
 os.chdir(sys.argv[1])
 fcntl.flock(os.open(".rekord.rek.grokhty-lock", os.O_RDWR | os.O_CREAT, 0o600), fcntl.LOCK_EX)
