@@ -111,6 +111,11 @@ fs::path DirectoryOf(const std::string& file) {
     return parent.empty() ? fs::path(".") : parent;
 }
 
+// The file's directory as the player types it in a command.
+std::string FullDirectoryPath(const std::string& file) {
+    return fs::path(FullPath(file)).parent_path().string();
+}
+
 // Marked by chattr +i; a file that cannot be opened to ask is taken as unmarked.
 bool LockedAgainstChanges(const fs::path& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -139,8 +144,8 @@ std::string RefusedChangeAdvice(const std::string& file) {
     if (LockedAgainstChanges(file))
         return "Файл защищён от изменений (chattr +i).\n" + lift + FullPath(file) + kNextTime;
     if (LockedAgainstChanges(DirectoryOf(file)))
-        return "Папка игры защищена от изменений (chattr +i).\n" + lift +
-               fs::path(FullPath(file)).parent_path().string() + kNextTime;
+        return "Папка игры защищена от изменений (chattr +i).\n" + lift + FullDirectoryPath(file) +
+               kNextTime;
     if (OthersFileInSharedDirectory(file))
         return std::string("Файл принадлежит другому пользователю, а в этой общей\n"
                            "папке чужой файл заменяет только его владелец.\n") +
@@ -162,7 +167,7 @@ std::string AccessAdvice(const std::string& file) {
     struct stat dir {};
     if (stat(DirectoryOf(file).c_str(), &dir) == 0 && dir.st_uid == geteuid())
         return "Игре не дано право писать в эту папку.\nРазрешите запись командой\nchmod u+rwx " +
-               fs::path(FullPath(file)).parent_path().string() + kNextTime;
+               FullDirectoryPath(file) + kNextTime;
     return std::string("Игре не дано право писать в эту папку:\nона принадлежит другому "
                        "пользователю.\n") +
            kOwnPlayDirectory;

@@ -71,6 +71,39 @@ private:
     pid_t pid_ = -1;
 };
 
+// Another game's save of the best result: a child that takes its lock, holds it for a while,
+// does what its save does under it, and lets go. Made once the lock is held.
+class BriefHolder {
+public:
+    BriefHolder(std::chrono::milliseconds hold, const std::function<bool()>& underLock) {
+        int holding[2];
+        EXPECT_EQ(pipe(holding), 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            const LockFile held(LockFileName(kRecordFile));
+            const char byte = 'y';
+            if (held.Outcome() != LockFile::State::Held || write(holding[1], &byte, 1) != 1)
+                _exit(2);
+            std::this_thread::sleep_for(hold);
+            _exit(underLock() ? 0 : 1);
+        }
+        close(holding[1]);
+        char byte = 0;
+        EXPECT_EQ(read(holding[0], &byte, 1), 1) << "the other game did not get its lock";
+        close(holding[0]);
+    }
+    BriefHolder(const BriefHolder&) = delete;
+    BriefHolder& operator=(const BriefHolder&) = delete;
+    // Waits for it to end: whether it held the lock and did its work.
+    bool Done() const {
+        int status = 0;
+        return waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
 // Locks that another user may take on files he may read, which must hold up no game whoever
 // takes them: where the tests may not become him, another process of this user's takes them.
 bool LocksOfAStranger() {
@@ -304,29 +337,13 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
 // the save is made once it lets go.
 TEST_F(LockFileTest, SettlementWaitsAMomentForAnotherGamesSave) {
     WriteFile(kRecordFile, RecordFileBytes(10, "Петя"));
-    int holding[2];
-    ASSERT_EQ(pipe(holding), 0);
-    const pid_t brief = fork();
-    ASSERT_GE(brief, 0);
-    if (brief == 0) {
-        const LockFile held(LockFileName(kRecordFile));
-        const char byte = 'y';
-        if (held.Outcome() != LockFile::State::Held || write(holding[1], &byte, 1) != 1) _exit(2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        _exit(0);
-    }
-    close(holding[1]);
-    char byte = 0;
-    ASSERT_EQ(read(holding[0], &byte, 1), 1) << "the other game did not get its lock";
-    close(holding[0]);
+    const BriefHolder other(std::chrono::milliseconds(50), [] { return true; });
     GameState state;
     state.recordMoney = 50;
     state.recordName = "Вася";
     EXPECT_TRUE(SaveRecord(state));
     EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(50, "Вася"));
-    int status = 0;
-    ASSERT_EQ(waitpid(brief, &status, 0), brief);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(other.Done());
 }
 
 // A slow game that read the best result before this one's end, and saves its lower one
@@ -337,25 +354,11 @@ TEST_F(LockFileTest, EndOfGameNeverLetsASlowSaveLowerTheBestResult) {
     game.recordMoney = 500;
     game.recordName = "Вася";
     game.recordUnsaved = true;
-    int holding[2];
-    ASSERT_EQ(pipe(holding), 0);
-    const pid_t slow = fork();
-    ASSERT_GE(slow, 0);
-    if (slow == 0) {
-        const LockFile held(LockFileName(kRecordFile));
-        const char byte = 'y';
-        if (held.Outcome() != LockFile::State::Held || write(holding[1], &byte, 1) != 1) _exit(2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        _exit(ReplaceFile(kRecordFile, RecordFileBytes(10, "Петя")) ? 0 : 1);
-    }
-    close(holding[1]);
-    char byte = 0;
-    ASSERT_EQ(read(holding[0], &byte, 1), 1) << "the slow game did not get its lock";
-    close(holding[0]);
+    const BriefHolder slow(std::chrono::milliseconds(600), [] {
+        return static_cast<bool>(ReplaceFile(kRecordFile, RecordFileBytes(10, "Петя")));
+    });
     const SaveOutcome saved = SaveUnsavedRecordAtEnd(game);
-    int status = 0;
-    ASSERT_EQ(waitpid(slow, &status, 0), slow);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(slow.Done());
     EXPECT_EQ(game.recordUnsaved, !saved);
     EXPECT_EQ(ReadFile(kRecordFile),
               saved ? RecordFileBytes(500, "Вася") : RecordFileBytes(10, "Петя"));

@@ -36,13 +36,18 @@ still_playing() {
     ! grep -qi 'filesystem' "$e2e_tmp/game.log" || fail "an exception reached the player"
 }
 
+# vasya_plays: a fresh play directory in $play, and vasya with 1000 playing there in $window.
+vasya_plays() {
+    play=$(new_play_dir)
+    empty_record >"$play/rekord.rek"
+    player_bytes vasya 1000 >"$play/vasya.dat"
+    start_game "$play"
+    window=$(wait_window 'Grokhty v2.0')
+    log_in "$window" vasya
+}
+
 start_x
-play=$(new_play_dir)
-empty_record >"$play/rekord.rek"
-player_bytes vasya 1000 >"$play/vasya.dat"
-start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
-log_in "$window" vasya
+vasya_plays
 
 rm -r "$play"
 stake_and_throw "$window"
@@ -77,12 +82,7 @@ expect_exit 0
 saved_pocket "$play/vasya.dat" vasya 20 >/dev/null
 echo "a directory made at its path again: never played in, and the end says what was lost"
 
-play=$(new_play_dir)
-empty_record >"$play/rekord.rek"
-player_bytes vasya 1000 >"$play/vasya.dat"
-start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
-log_in "$window" vasya
+vasya_plays
 mv "$play" "$play.moved"
 stake_and_throw "$window"
 wait_for 10 "the box about the moved directory" visible_window '^Грохты$' >/dev/null
