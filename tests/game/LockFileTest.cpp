@@ -2,6 +2,7 @@
 #include "game/Constants.h"
 #include "game/PlayerClaim.h"
 #include "game/SaveFiles.h"
+#include "tests/game/NextFlock.h"
 #include "tests/support/PlayDir.h"
 #include "tests/support/Privilege.h"
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -174,6 +176,44 @@ TEST_F(LockFileTest, ClaimIsAFileOnlyThePlayerMayOpen) {
     EXPECT_EQ(made.st_uid, geteuid());
     claim.reset();
     EXPECT_FALSE(fs::exists(".Вася.dat.grokhty-lock"));
+}
+
+// A game that opens the lock file just as its holder lets it go, and locks it after, holds
+// a file that has lost its name: it takes the lock anew on the file of that name, or a game
+// started next would make one beside it and play the same player too.
+TEST_F(LockFileTest, LockOnAFileLetGoMeanwhileIsTakenOnTheNamedOne) {
+    const std::string path = LockFileName("Вася.dat");
+    std::optional<LockFile> holder(std::in_place, path);
+    ASSERT_EQ(holder->Outcome(), LockFile::State::Held);
+    BeforeNextFlock([&holder] { holder.reset(); });
+    const LockFile late(path);
+    EXPECT_EQ(late.Outcome(), LockFile::State::Held);
+    EXPECT_EQ(LockFile(path).Outcome(), LockFile::State::Busy);
+}
+
+// Whose process holds a busy lock decides what it is, with no other user needed to show it:
+// another user's is no game of this player's, and one whose owner cannot be seen is.
+TEST_F(LockFileTest, BusyLockIsForeignOnlyWhenItsHolderIsSeenToBeAnotherUsers) {
+    const std::string path = LockFileName("Вася.dat");
+    WriteFile(path, "");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    const Holder game([&path] { FlockOrDie(path.c_str()); });
+    const struct {
+        const char* label;
+        std::optional<uid_t> owner;
+        LockFile::State outcome;
+    } rows[] = {
+        {"another user's", geteuid() + 1, LockFile::State::Foreign},
+        {"the player's", geteuid(), LockFile::State::Busy},
+        {"not to be seen", std::nullopt, LockFile::State::Busy},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const auto ownerOf = [&](pid_t pid) {
+            return pid == game.Pid() ? row.owner : OwnerOfProcess(pid);
+        };
+        EXPECT_EQ(LockFile(path, ownerOf).Outcome(), row.outcome);
+    }
 }
 
 // What another user can do from outside, and what lies under the claim's name, against
