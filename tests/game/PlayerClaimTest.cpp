@@ -1,4 +1,5 @@
 #include "game/PlayerClaim.h"
+#include "tests/game/CaseBlindNames.h"
 #include "tests/support/Cases.h"
 #include "tests/support/PlayDir.h"
 
@@ -71,6 +72,17 @@ TEST_F(PlayerClaimTest, MovedClaimIsHeldOnceAndDroppedWithItsLastOwner) {
 }
 
 // A game killed outright runs no code of its own, and still its player is free.
+// Where the file system matches a name whatever the case of its letters, every spelling of
+// the player's file claims the one player, and a player of another name stays free.
+TEST_F(PlayerClaimTest, EverySpellingTheFileSystemMatchesClaimsTheOnePlayer) {
+    WriteFile("Ivan.dat", "");
+    const CaseBlindNames caseBlind;
+    const PlayerClaim first("IVAN.dat");
+    ASSERT_FALSE(first.TakenElsewhere());
+    EXPECT_TRUE(PlayerClaim("ivan.dat").TakenElsewhere());
+    EXPECT_FALSE(PlayerClaim("Olga.dat").TakenElsewhere());
+}
+
 TEST_F(PlayerClaimTest, KilledProcessLeavesThePlayerFree) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
