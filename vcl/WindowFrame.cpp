@@ -76,7 +76,8 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !CaptionRect().contains(event->position().toPoint()))
+        if (event->button() != Qt::LeftButton ||
+            !CaptionRect().contains(event->position().toPoint()))
             return event->ignore();
         pressed_ = ControlAt(event->position().toPoint());
         overPressed_ = true;
@@ -99,7 +100,8 @@ protected:
         const QStyle::SubControl released = pressed_;
         pressed_ = QStyle::SC_None;
         update();
-        if (released == QStyle::SC_None || ControlAt(event->position().toPoint()) != released) return;
+        if (released == QStyle::SC_None || ControlAt(event->position().toPoint()) != released)
+            return;
         if (released == QStyle::SC_TitleBarCloseButton) window()->close();
         if (released == QStyle::SC_TitleBarMinButton) window()->showMinimized();
     }
@@ -121,7 +123,7 @@ private:
         caption.text = window()->windowHandle() ? window()->windowHandle()->title() : QString();
         caption.icon = window()->windowIcon();
         caption.titleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-        if (minimizes_) caption.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+        if (OffersMinimize()) caption.titleBarFlags |= Qt::WindowMinimizeButtonHint;
         const bool active = window()->isActiveWindow();
         caption.titleBarState = active ? Qt::WindowActive : Qt::WindowNoState;
         caption.palette.setColor(QPalette::Highlight,
@@ -138,6 +140,10 @@ private:
         }
         return caption;
     }
+
+    // A client cannot bring back a minimized window on Wayland, and a compositor such as Weston
+    // offers no way to either: a modal window minimized there would leave the game blocked.
+    bool OffersMinimize() const { return minimizes_ && !window()->isModal(); }
 
     QStyle::SubControl ControlAt(QPoint point) const {
         const QStyleOptionTitleBar caption = Caption();
