@@ -5,7 +5,8 @@
 # through Weston's window, registers, stakes, throws, meets a message box, opens the help and
 # the best result and leaves with Ctrl+Q. Every window wears the game's own frame there, since
 # Qt's would offer to maximize it: the pointer drags the caption, closes a window by its close
-# box and minimizes the game, and nothing ever asks to maximize a window.
+# box and minimizes the game, though never a modal window, and nothing ever asks to maximize
+# a window.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -140,10 +141,13 @@ xdotool mousemove $((left + 100)) $((top + 9)) mousedown 1 sleep 0.2 \
     sleep 0.2 mouseup 1
 wait_for 5 "the main window to move" caption_is $((left + 40)) $((top + 30)) 414
 xdotool mousemove $((left + 140)) $((top + 39)) click --repeat 2 --delay 80 1
-# The help closes by its close box.
+# The help closes by its close box. Modal, it has no minimize box: nothing on Weston would
+# bring it back, and the game would wait for it with no window holding the keys.
 open_by_keys "$main" Help F1
 at=$(caption_of Help 415)
 read -r left top width <<<"$at"
+xdotool mousemove $((left + width - 26)) $((top + 9)) click 1
+keys_to Help
 xdotool mousemove $((left + width - 10)) $((top + 9)) click 1
 wait_for 10 "the help to close by its close box" has_keys "$main"
 keys_to "$main" ctrl+q
