@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -69,9 +70,16 @@ QMargins FrameToCome(QWidget* window) {
 } // namespace
 
 void CentreOnScreen(QWidget* window) {
-    const QMargins frame = FrameToCome(window) / window->devicePixelRatioF();
-    const QRect outer(QPoint(), window->size().grownBy(frame));
-    const QPoint corner = window->screen()->availableGeometry().center() - outer.center();
+    // In device pixels, where the manager's frame is whole at any scale.
+    const qreal ratio = window->devicePixelRatioF();
+    const QMargins frame = FrameToCome(window);
+    const QRect screen = window->screen()->availableGeometry();
+    const QRect device(screen.topLeft() * ratio, screen.size() * ratio);
+    const QRect outer(QPoint(), (window->size() * ratio).grownBy(frame));
+    // A window taller or wider than the screen keeps its caption on it, to be dragged.
+    const QPoint middle = device.center() - outer.center();
+    const QPoint corner(std::max(middle.x(), device.left()), std::max(middle.y(), device.top()));
     // The client's place, which Qt and the manager both read the same way.
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+    const QPoint client = (corner + QPoint(frame.left(), frame.top())) / ratio;
+    window->setGeometry(QRect(client, window->size()));
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every window the game opens is centred on the screen with its frame: without a window manager
 # the window is its own frame; under openbox the whole window, frame and caption included, sits
-# in the middle. A modal Help minimized under openbox comes back with the keys as soon as the
+# in the middle, but never above the screen's top. A modal Help minimized under openbox comes back with the keys as soon as the
 # main window is chosen by keyboard alone.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -85,5 +85,21 @@ xdotool key alt+Tab
 wait_for 10 "the help to come back with the keys" focused "$help"
 keys_to "$help" Escape
 wait_for 10 "the main window to take the keys" focused "$window"
+kill -TERM "$game_pid"
+expect_exit 0
+
+# At twice the size the help is taller than the screen: centred across, its caption at the top.
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+QT_SCALE_FACTOR=2 start_game "$play"
+window=$(wait_window 'Grokhty v2.0')
+keys_to "$window" F1
+help=$(wait_window Help)
+wait_for 5 "a frame around the help" framed "$help"
+read -r left top width _ <<<"$(outer "$help")"
+# Qt puts a window on whole pixels of its own, two of the screen's here.
+off=$((left - (1024 - width) / 2))
+((off >= -1 && off <= 1 && top == 0)) ||
+    fail "the help at scale 2 with its frame is at ($left, $top), not at the top in the middle"
 kill -TERM "$game_pid"
 expect_exit 0
