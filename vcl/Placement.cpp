@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -43,7 +44,7 @@ bool ReadExtents(xcb_connection_t* x, xcb_window_t window, xcb_atom_t extents, Q
 
 // The frame an X11 window manager will put around the window, asked before the window is
 // mapped (_NET_REQUEST_FRAME_EXTENTS), in device pixels; none without a manager that answers.
-QMargins FrameToCome(QWidget* window) {
+std::optional<QMargins> AskFrame(QWidget* window) {
     xcb_connection_t* x = X11Connection();
     if (!x) return {};
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
@@ -59,12 +60,22 @@ QMargins FrameToCome(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(x);
-    // A manager answers within a few milliseconds; one that never does costs a quarter second.
+    // One that never answers costs a quarter second.
     const xcb_atom_t extents = X11Atom(x, "_NET_FRAME_EXTENTS");
     QMargins frame;
-    for (int tries = 0; tries < 125 && !ReadExtents(x, id, extents, frame); ++tries)
+    for (int tries = 0; tries < 125; ++tries) {
+        if (ReadExtents(x, id, extents, frame)) return frame;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return frame;
+    }
+    return {};
+}
+
+// The manager frames every window of the game alike, so it is asked once, for the main
+// window, which it answers at once; asked again as a dialog opens, openbox took up to 200 ms.
+QMargins FrameToCome(QWidget* window) {
+    static std::optional<QMargins> answered;
+    if (!answered) answered = AskFrame(window);
+    return answered.value_or(QMargins());
 }
 
 } // namespace
