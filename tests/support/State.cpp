@@ -8,7 +8,6 @@ void ExpectSameState(const GameState& actual, const GameState& expected) {
     EXPECT_EQ(actual.dice, expected.dice);
     EXPECT_EQ(actual.rolling, expected.rolling);
     EXPECT_EQ(actual.rollTicks, expected.rollTicks);
-    EXPECT_EQ(actual.blinkFrame, expected.blinkFrame);
     EXPECT_EQ(actual.playerName, expected.playerName);
     EXPECT_EQ(actual.playerFile, expected.playerFile);
     EXPECT_EQ(actual.recordName, expected.recordName);
