@@ -9,6 +9,7 @@
 #include "game/PlayerClaim.h"
 #include "game/PlayerName.h"
 #include "game/RegularFile.h"
+#include "game/Rules.h"
 #include "game/SaveFiles.h"
 #include "players/UNew.h"
 
@@ -109,9 +110,7 @@ bool LogIn(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim&
     if (LoadPlayer(state, file) != LoadResult::Ok)
         return Refuse(DamagedPlayerMessage(*name, candidate));
     Enter(mainWindow, state, playing, claim, candidate, *name);
-    // The reloaded pocket holds what was staked and never thrown; a bank kept beside it
-    // would count that money twice. A throw still rolling settles on the empty bank.
-    state.bank = 0;
+    ForgetStakeOnEntry(state);
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
     DrawDecorDice(board);

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Do { Start, Step, All, Settle, Record };
+enum class Do { Start, Step, All, Enter, Settle, Record };
 
 // What an action returned, spelled so that one table can hold every action.
 std::string Perform(Do action, GameState& state) {
@@ -24,6 +24,9 @@ std::string Perform(Do action, GameState& state) {
         return said(StakeStep(state));
     case Do::All:
         return said(StakeAll(state));
+    case Do::Enter:
+        ForgetStakeOnEntry(state);
+        return "";
     case Do::Settle: {
         const Outcome outcome = Settle(state);
         return outcome == Outcome::Triple ? "triple" : outcome == Outcome::Pair ? "pair" : "lost";
@@ -74,6 +77,10 @@ const Case kCases[] = {
      {.pocket = 20},
      {{Do::Step, "yes"}, {Do::Step, "yes"}, {Do::Step, "no"}},
      {.bank = 20}},
+    {"a login forgets the stake that the reloaded pocket holds",
+     {.pocket = 20, .bank = 10},
+     {{Do::Enter, ""}},
+     {.pocket = 20}},
     {"a triple pays three times the bank",
      {.bank = 20, .dice{4, 4, 4}},
      {{Do::Settle, "triple"}},
