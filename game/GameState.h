@@ -25,6 +25,9 @@ struct GameState {
     // The pocket in memory is not in the player's file: its save failed, and the next
     // settlement or the end of the game tries again.
     bool playerUnsaved = false;
+
+    // Field by field, every field: a field added above is compared without a word more.
+    bool operator==(const GameState&) const = default;
 };
 
 extern GameState game;

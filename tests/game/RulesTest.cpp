@@ -47,6 +47,7 @@ struct Scene {
     const char* playerName = "";
     const char* recordName = "";
     Money recordMoney = 0;
+    bool recordUnsaved = false;
 };
 
 GameState StateOf(const Scene& scene) {
@@ -57,6 +58,7 @@ GameState StateOf(const Scene& scene) {
     state.playerName = scene.playerName;
     state.recordName = scene.recordName;
     state.recordMoney = scene.recordMoney;
+    state.recordUnsaved = scene.recordUnsaved;
     return state;
 }
 
@@ -104,7 +106,11 @@ const Case kCases[] = {
     {"beating it makes the player its holder",
      {.pocket = 31, .playerName = "Вася", .recordName = "Петя", .recordMoney = 30},
      {{Do::Record, "yes"}},
-     {.pocket = 31, .playerName = "Вася", .recordName = "Вася", .recordMoney = 31}},
+     {.pocket = 31,
+      .playerName = "Вася",
+      .recordName = "Вася",
+      .recordMoney = 31,
+      .recordUnsaved = true}},
     {"the holder can beat their own result",
      {.pocket = 10,
       .bank = 10,
@@ -113,7 +119,12 @@ const Case kCases[] = {
       .recordName = "Вася",
       .recordMoney = 30},
      {{Do::Settle, "triple"}, {Do::Record, "yes"}},
-     {.pocket = 40, .dice{6, 6, 6}, .playerName = "Вася", .recordName = "Вася", .recordMoney = 40}},
+     {.pocket = 40,
+      .dice{6, 6, 6},
+      .playerName = "Вася",
+      .recordName = "Вася",
+      .recordMoney = 40,
+      .recordUnsaved = true}},
     {"a pocket stops at the largest sum",
      {.pocket = kMost - 5, .bank = 10, .dice{3, 3, 3}},
      {{Do::Settle, "triple"}},
@@ -134,7 +145,7 @@ TEST(Rules, StakesPayoutsAndTheBestResult) {
         GameState state = StateOf(c.start);
         for (const auto& [action, result] : c.actions)
             EXPECT_EQ(Perform(action, state), result);
-        ExpectSameState(state, StateOf(c.end));
+        EXPECT_EQ(state, StateOf(c.end));
     }
 }
 

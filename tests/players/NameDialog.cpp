@@ -65,7 +65,7 @@ Everything EverythingNow() {
 
 void ExpectUnchanged(const Everything& before) {
     const Everything now = EverythingNow();
-    ExpectSameState(now.state, before.state);
+    EXPECT_EQ(now.state, before.state);
     EXPECT_EQ(now.files, before.files);
     EXPECT_EQ(now.window, before.window);
 }
