@@ -12,6 +12,14 @@ TMenuItem* ItemFor(Menu menu) {
     return menu == Menu::NewPlayer ? Tkubik->MNew : Tkubik->MOpen;
 }
 
+std::string NameOf(Menu menu) {
+    return menu == Menu::NewPlayer ? "NewPlayer" : "Enter";
+}
+
+void PrintTo(Menu menu, std::ostream* os) {
+    *os << NameOf(menu);
+}
+
 DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog, Answer answer) {
     DialogVisit visit;
     AnswerNextModal([&](QWidget* modal) {
