@@ -5,11 +5,11 @@
 #include "game/AtomicFile.h"
 #include "game/Constants.h"
 #include "game/FileMessages.h"
-#include "game/GameState.h"
 #include "game/Messages.h"
 #include "game/PlayerClaim.h"
 #include "game/PlayerName.h"
 #include "game/RegularFile.h"
+#include "game/Rules.h"
 #include "game/SaveFiles.h"
 #include "players/UNew.h"
 
@@ -20,12 +20,11 @@
 namespace {
 
 // A claim on the player of candidate for this window, or none when the window plays him
-// already and so holds him.
-std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
+// already, in the player file it names, and so holds him.
+std::optional<PlayerClaim> ClaimFor(const std::string& candidate, const std::string& playerFile) {
     // On a file system that ignores letter case, another spelling may be the same player.
-    if (candidate == game.playerFile ||
-        (!game.playerFile.empty() &&
-         PlayerClaim::LockFileOf(candidate) == PlayerClaim::LockFileOf(game.playerFile)))
+    if (candidate == playerFile || (!playerFile.empty() && PlayerClaim::LockFileOf(candidate) ==
+                                                               PlayerClaim::LockFileOf(playerFile)))
         return std::nullopt;
     return PlayerClaim(candidate);
 }
@@ -62,13 +61,14 @@ std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
 
 // The window plays the entered player from now on, under the new claim if there is one,
 // and lets the one before go.
-void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& claim,
-           const std::string& file, const std::string& typedName) {
+void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
+           std::optional<PlayerClaim>& claim, const std::string& file,
+           const std::string& typedName) {
     // Another user's file in place of the claim: the player plays, and hears why a second
     // window could play him too. Asked before the claim moves, which leaves it empty.
     const bool blockedByStranger = claim && claim->BlockedByStranger();
     if (claim) playing = std::move(*claim);
-    game.playerFile = file;
+    state.playerFile = file;
     mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
     FNew->EName->SetText("");
     if (blockedByStranger)
@@ -77,44 +77,42 @@ void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& 
 
 } // namespace
 
-bool RegisterPlayer(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
+bool RegisterPlayer(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim& playing) {
     const auto name = AskName("Регистрация нового игрока");
     if (!name) return false;
     // The new file is written whole before anything else changes, so a name the file
     // system refuses leaves the game as it was.
     const std::string candidate = PlayerFileName(*name);
     if (!IsSafePlayerName(*name)) return Refuse(kCannotCreatePlayerFile);
-    auto claim = ClaimFor(candidate);
+    auto claim = ClaimFor(candidate, state.playerFile);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.
     if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
     if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
         !saved)
         return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
-    Enter(mainWindow, playing, claim, candidate, *name);
-    NewGame(board);
-    game.playerName = *name;
+    Enter(mainWindow, state, playing, claim, candidate, *name);
+    NewGame(board, state);
+    state.playerName = *name;
     return true;
 }
 
-bool LogIn(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
+bool LogIn(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim& playing) {
     const auto name = AskName("Вход в игру");
     if (!name) return false;
     const std::string candidate = PlayerFileName(*name);
-    auto claim = ClaimFor(candidate);
+    auto claim = ClaimFor(candidate, state.playerFile);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     std::FILE* file = OpenPlayerFile(*name, candidate);
     if (!file)
         return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
                                               : PlayerNotFound(*name));
-    if (LoadPlayer(game, file) != LoadResult::Ok)
+    if (LoadPlayer(state, file) != LoadResult::Ok)
         return Refuse(DamagedPlayerMessage(*name, candidate));
-    Enter(mainWindow, playing, claim, candidate, *name);
-    // The reloaded pocket holds what was staked and never thrown; a bank kept beside it
-    // would count that money twice. A throw still rolling settles on the empty bank.
-    game.bank = 0;
+    Enter(mainWindow, state, playing, claim, candidate, *name);
+    ForgetStakeOnEntry(state);
     ShowButtons(board, ButtonState::Ready);
-    ShowMoney(board);
+    ShowMoney(board, state);
     DrawDecorDice(board);
     return true;
 }

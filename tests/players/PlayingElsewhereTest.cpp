@@ -66,8 +66,6 @@ TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, PlayingElsewhereTest, testing::Values(Menu::NewPlayer, Menu::Enter),
-                         [](const auto& info) {
-                             return info.param == Menu::NewPlayer ? "NewPlayer" : "Enter";
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 } // namespace

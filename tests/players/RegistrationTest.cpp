@@ -93,10 +93,11 @@ TEST_P(ReregistrationTest, StartsThePlayerAfreshOnlyAfterDa) {
     EXPECT_EQ(FNew->EName->Text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReregistrationTest,
-                         testing::Values(Reregistration{"Da", Answer::Yes, true},
-                                         Reregistration{"Net", Answer::No, false},
-                                         Reregistration{"CloseBox", Answer::Close, false}),
-                         ByLabel);
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReregistrationTest,
+    testing::Values(Reregistration{.label = "Da", .answer = Answer::Yes, .afresh = true},
+                    Reregistration{.label = "Net", .answer = Answer::No, .afresh = false},
+                    Reregistration{.label = "CloseBox", .answer = Answer::Close, .afresh = false}),
+    ByLabel);
 
 } // namespace

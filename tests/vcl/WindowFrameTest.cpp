@@ -1,7 +1,7 @@
+#include "vcl/WindowFrame.h"
 #include "tests/support/Cases.h"
 #include "tests/support/Reader.h"
 #include "vcl/Form.h"
-#include "vcl/WindowFrame.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
@@ -47,7 +47,8 @@ TEST(WindowFrameTest, AFormsMenuAndClientAreaMoveInsideTheFrame) {
 
     EXPECT_EQ(ReaderView(window)->childCount(), readerSees);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(window->findChild<QMenuBar*>()->geometry(), QRect(kFrame, kFrame + kCaption, 304, 20));
+    EXPECT_EQ(window->findChild<QMenuBar*>()->geometry(),
+              QRect(kFrame, kFrame + kCaption, 304, 20));
     EXPECT_EQ(form.Widget()->pos(), QPoint(kFrame + 2, kFrame + kCaption + 20 + 2));
     EXPECT_EQ(window->minimumSize(), QSize(304 + 2 * kFrame, 224 + 2 * kFrame + kCaption));
     EXPECT_EQ(window->maximumSize(), window->minimumSize());
@@ -57,9 +58,9 @@ struct CaptionPress {
     const char* label;
     TBorderIcons icons;
     QPoint (*where)(const QWidget*);
-    bool doubleClick;
-    bool closes;
-    bool minimizes;
+    bool doubleClick = false;
+    bool closes = false;
+    bool minimizes = false;
 };
 
 class CaptionPressTest : public testing::TestWithParam<CaptionPress> {};
@@ -77,7 +78,8 @@ TEST_P(CaptionPressTest, DoesWhatItsBoxSaysAndNeverMaximizes) {
 
     if (press.doubleClick) {
         QWidget* caption = window->childAt(press.where(window));
-        QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->mapFrom(window, press.where(window)));
+        QTest::mouseDClick(caption, Qt::LeftButton, {},
+                           caption->mapFrom(window, press.where(window)));
     } else {
         Click(window, press.where(window));
     }
@@ -88,15 +90,23 @@ TEST_P(CaptionPressTest, DoesWhatItsBoxSaysAndNeverMaximizes) {
     EXPECT_EQ(window->size(), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, CaptionPressTest,
-    testing::Values(
-        CaptionPress{"CloseBox", TBorderIcons::CloseOnly, CloseBox, false, true, false},
-        CaptionPress{"MinimizeBox", TBorderIcons::MinimizeAndClose, MinimizeBox, false, false, true},
-        CaptionPress{"NoMinimizeBoxOnADialog", TBorderIcons::CloseOnly, MinimizeBox, false, false, false},
-        CaptionPress{"DoubleClickOnTheTitle", TBorderIcons::MinimizeAndClose, CaptionMiddle, true, false,
-                     false}),
-    ByLabel);
+INSTANTIATE_TEST_SUITE_P(Presses, CaptionPressTest,
+                         testing::Values(CaptionPress{.label = "CloseBox",
+                                                      .icons = TBorderIcons::CloseOnly,
+                                                      .where = CloseBox,
+                                                      .closes = true},
+                                         CaptionPress{.label = "MinimizeBox",
+                                                      .icons = TBorderIcons::MinimizeAndClose,
+                                                      .where = MinimizeBox,
+                                                      .minimizes = true},
+                                         CaptionPress{.label = "NoMinimizeBoxOnADialog",
+                                                      .icons = TBorderIcons::CloseOnly,
+                                                      .where = MinimizeBox},
+                                         CaptionPress{.label = "DoubleClickOnTheTitle",
+                                                      .icons = TBorderIcons::MinimizeAndClose,
+                                                      .where = CaptionMiddle,
+                                                      .doubleClick = true}),
+                         ByLabel);
 
 TEST(WindowFrameTest, APressDraggedOffTheCloseBoxDoesNotClose) {
     TForm form(200, 100);
@@ -108,7 +118,8 @@ TEST(WindowFrameTest, APressDraggedOffTheCloseBoxDoesNotClose) {
     QWidget* caption = window->childAt(CloseBox(window));
     QTest::mousePress(caption, Qt::LeftButton, {}, caption->mapFrom(window, CloseBox(window)));
     QTest::mouseMove(caption, caption->mapFrom(window, CaptionMiddle(window)));
-    QTest::mouseRelease(caption, Qt::LeftButton, {}, caption->mapFrom(window, CaptionMiddle(window)));
+    QTest::mouseRelease(caption, Qt::LeftButton, {},
+                        caption->mapFrom(window, CaptionMiddle(window)));
     EXPECT_EQ(closes, 0);
 }
 

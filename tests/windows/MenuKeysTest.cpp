@@ -58,10 +58,6 @@ struct ShortCut {
     bool escapeCloses;
 };
 
-void PrintTo(const ShortCut& s, std::ostream* os) {
-    *os << s.label;
-}
-
 class ShortCutTest : public MenuKeysTest, public testing::WithParamInterface<ShortCut> {};
 
 TEST_P(ShortCutTest, OpensItsWindowWhichEscapeClosesUnlessItAsksForAName) {

@@ -36,10 +36,6 @@ struct StateCase {
     const char* said; // the last sentence a reader was told
 };
 
-void PrintTo(const StateCase& c, std::ostream* os) {
-    *os << c.label;
-}
-
 std::string Die(int face) {
     return "Кубик: " + std::to_string(face);
 }
