@@ -213,6 +213,12 @@ std::string SaveAdvice(const std::string& file, int error) {
     }
 }
 
+// What stays in the player's file after its last save failed; pocket says which pocket.
+std::string PocketLost(const std::string& file, const std::string& pocket) {
+    return Message(kCannotCreatePlayerFile, file,
+                   pocket + " не сохранён:\nв файле остаётся прежняя сумма.");
+}
+
 } // namespace
 
 std::string CannotOpenRecordMessage() {
@@ -240,9 +246,11 @@ std::string CannotSaveMessage(const std::string& fixed, const std::string& file,
 }
 
 std::string PocketLostAtEndMessage(const std::string& file, Money pocket) {
-    return Message(kCannotCreatePlayerFile, file,
-                   "Игра закрывается, и карман " + std::to_string(pocket) +
-                       " $ не сохранён:\nв файле остаётся прежняя сумма.");
+    return PocketLost(file, "Игра закрывается, и карман " + std::to_string(pocket) + " $");
+}
+
+std::string PocketLostOnLeavingMessage(const std::string& file, Money pocket) {
+    return PocketLost(file, "Карман " + std::to_string(pocket) + " $ снова");
 }
 
 std::string RecordLostAtEndMessage(Money money, int error) {

@@ -16,6 +16,8 @@ std::string CannotSaveMessage(const std::string& fixed, const std::string& file,
 // or the best result (with EWOULDBLOCK, another game was saving it).
 std::string PocketLostAtEndMessage(const std::string& file, Money pocket);
 std::string RecordLostAtEndMessage(Money money, int error);
+// The same for the pocket, as a player enters the window in the place of the one before.
+std::string PocketLostOnLeavingMessage(const std::string& file, Money pocket);
 // The play directory plays on under another name than it had at the start.
 std::string MovedDirectoryMessage();
 // Only the fixed line when there is no file; more when something else lies in its place.

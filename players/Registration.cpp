@@ -59,18 +59,28 @@ std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
     return IsSafePlayerName(name) ? OpenRegularFile(path) : nullptr;
 }
 
+// The player about to leave the window saves once more what a failed save left: the message
+// to show once the other one plays, when it failed again. Asked before the new pocket loads
+// over the old one.
+std::optional<std::string> SaveLeavingPlayer(GameState& state) {
+    if (SaveUnsavedPlayer(state)) return std::nullopt;
+    return PocketLostOnLeavingMessage(state.playerFile, state.pocket);
+}
+
 // The window plays the entered player from now on, under the new claim if there is one,
-// and lets the one before go.
+// and lets the one before go, with what he lost told.
 void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
-           std::optional<PlayerClaim>& claim, const std::string& file,
-           const std::string& typedName) {
+           std::optional<PlayerClaim>& claim, const std::string& file, const std::string& typedName,
+           const std::optional<std::string>& leavingLost) {
     // Another user's file in place of the claim: the player plays, and hears why a second
     // window could play him too. Asked before the claim moves, which leaves it empty.
     const bool blockedByStranger = claim && claim->BlockedByStranger();
     if (claim) playing = std::move(*claim);
     state.playerFile = file;
+    state.playerUnsaved = false;
     mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
     FNew->EName->SetText("");
+    if (leavingLost) ShowMessage(*leavingLost);
     if (blockedByStranger)
         ShowMessage(StrangersLockMessage(typedName, PlayerClaim::LockFileOf(file)));
 }
@@ -88,10 +98,12 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board, GameState& state, Pla
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.
     if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
+    // Before the new file, which may be the leaving player's own, is written.
+    const auto leavingLost = SaveLeavingPlayer(state);
     if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
         !saved)
         return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
-    Enter(mainWindow, state, playing, claim, candidate, *name);
+    Enter(mainWindow, state, playing, claim, candidate, *name, leavingLost);
     NewGame(board, state);
     state.playerName = *name;
     return true;
@@ -107,9 +119,10 @@ bool LogIn(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim&
     if (!file)
         return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
                                               : PlayerNotFound(*name));
+    const auto leavingLost = SaveLeavingPlayer(state);
     if (LoadPlayer(state, file) != LoadResult::Ok)
         return Refuse(DamagedPlayerMessage(*name, candidate));
-    Enter(mainWindow, state, playing, claim, candidate, *name);
+    Enter(mainWindow, state, playing, claim, candidate, *name, leavingLost);
     ForgetStakeOnEntry(state);
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
