@@ -53,13 +53,13 @@ std::vector<pid_t> FlockHolders(std::istream& locks, dev_t device, ino_t inode) 
         std::istringstream fields(line);
         std::string number, kind, advisory, access, where;
         long pid = 0;
-        if (!(fields >> number >> kind >> advisory >> access >> pid >> where) ||
-            kind != "FLOCK" || pid <= 0)
+        if (!(fields >> number >> kind >> advisory >> access >> pid >> where) || kind != "FLOCK" ||
+            pid <= 0)
             continue;
         unsigned major = 0, minor = 0;
         unsigned long held = 0;
-        if (std::sscanf(where.c_str(), "%x:%x:%lu", &major, &minor, &held) == 3 &&
-            held == inode && makedev(major, minor) == device)
+        if (std::sscanf(where.c_str(), "%x:%x:%lu", &major, &minor, &held) == 3 && held == inode &&
+            makedev(major, minor) == device)
             holders.push_back(static_cast<pid_t>(pid));
     }
     return holders;

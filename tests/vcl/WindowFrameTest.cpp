@@ -1,7 +1,7 @@
+#include "vcl/WindowFrame.h"
 #include "tests/support/Cases.h"
 #include "tests/support/Reader.h"
 #include "vcl/Form.h"
-#include "vcl/WindowFrame.h"
 
 #include <QAbstractButton>
 #include <QMenuBar>
@@ -47,7 +47,8 @@ TEST(WindowFrameTest, AFormsMenuAndClientAreaMoveInsideTheFrame) {
 
     EXPECT_EQ(ReaderView(window)->childCount(), readerSees);
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(window->findChild<QMenuBar*>()->geometry(), QRect(kFrame, kFrame + kCaption, 304, 20));
+    EXPECT_EQ(window->findChild<QMenuBar*>()->geometry(),
+              QRect(kFrame, kFrame + kCaption, 304, 20));
     EXPECT_EQ(form.Widget()->pos(), QPoint(kFrame + 2, kFrame + kCaption + 20 + 2));
     EXPECT_EQ(window->minimumSize(), QSize(304 + 2 * kFrame, 224 + 2 * kFrame + kCaption));
     EXPECT_EQ(window->maximumSize(), window->minimumSize());
@@ -77,7 +78,8 @@ TEST_P(CaptionPressTest, DoesWhatItsBoxSaysAndNeverMaximizes) {
 
     if (press.doubleClick) {
         QWidget* caption = window->childAt(press.where(window));
-        QTest::mouseDClick(caption, Qt::LeftButton, {}, caption->mapFrom(window, press.where(window)));
+        QTest::mouseDClick(caption, Qt::LeftButton, {},
+                           caption->mapFrom(window, press.where(window)));
     } else {
         Click(window, press.where(window));
     }
@@ -90,12 +92,13 @@ TEST_P(CaptionPressTest, DoesWhatItsBoxSaysAndNeverMaximizes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, CaptionPressTest,
-    testing::Values(
-        CaptionPress{"CloseBox", TBorderIcons::CloseOnly, CloseBox, false, true, false},
-        CaptionPress{"MinimizeBox", TBorderIcons::MinimizeAndClose, MinimizeBox, false, false, true},
-        CaptionPress{"NoMinimizeBoxOnADialog", TBorderIcons::CloseOnly, MinimizeBox, false, false, false},
-        CaptionPress{"DoubleClickOnTheTitle", TBorderIcons::MinimizeAndClose, CaptionMiddle, true, false,
-                     false}),
+    testing::Values(CaptionPress{"CloseBox", TBorderIcons::CloseOnly, CloseBox, false, true, false},
+                    CaptionPress{"MinimizeBox", TBorderIcons::MinimizeAndClose, MinimizeBox, false,
+                                 false, true},
+                    CaptionPress{"NoMinimizeBoxOnADialog", TBorderIcons::CloseOnly, MinimizeBox,
+                                 false, false, false},
+                    CaptionPress{"DoubleClickOnTheTitle", TBorderIcons::MinimizeAndClose,
+                                 CaptionMiddle, true, false, false}),
     ByLabel);
 
 TEST(WindowFrameTest, APressDraggedOffTheCloseBoxDoesNotClose) {
@@ -108,7 +111,8 @@ TEST(WindowFrameTest, APressDraggedOffTheCloseBoxDoesNotClose) {
     QWidget* caption = window->childAt(CloseBox(window));
     QTest::mousePress(caption, Qt::LeftButton, {}, caption->mapFrom(window, CloseBox(window)));
     QTest::mouseMove(caption, caption->mapFrom(window, CaptionMiddle(window)));
-    QTest::mouseRelease(caption, Qt::LeftButton, {}, caption->mapFrom(window, CaptionMiddle(window)));
+    QTest::mouseRelease(caption, Qt::LeftButton, {},
+                        caption->mapFrom(window, CaptionMiddle(window)));
     EXPECT_EQ(closes, 0);
 }
 
