@@ -90,7 +90,7 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board, PlayerClaim& playing)
     if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
     if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
         !saved)
-        return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
+        return Refuse(CannotRegisterMessage(candidate, saved.error));
     Enter(mainWindow, playing, claim, candidate, *name);
     NewGame(board);
     game.playerName = *name;
