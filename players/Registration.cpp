@@ -3,6 +3,7 @@
 #include "board/Drawing.h"
 #include "board/Play.h"
 #include "game/AtomicFile.h"
+#include "game/Captions.h"
 #include "game/Constants.h"
 #include "game/FileMessages.h"
 #include "game/GameState.h"
@@ -69,7 +70,7 @@ void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& 
     const bool blockedByStranger = claim && claim->BlockedByStranger();
     if (claim) playing = std::move(*claim);
     game.playerFile = file;
-    mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
+    mainWindow.SetCaption(MainCaption(typedName));
     FNew->EName->SetText("");
     if (blockedByStranger)
         ShowMessage(StrangersLockMessage(typedName, PlayerClaim::LockFileOf(file)));
