@@ -12,7 +12,7 @@ class TButton;
 // The bytes of the empty best result that every such test starts with: 0 $, held by no one.
 extern const std::string kEmptyRecord;
 
-// The four windows of the game, made as the entry point makes them, in a fresh play
+// The windows of the game, made as the entry point makes them, in a fresh play
 // directory that holds an empty best result. The timers are stopped: tests tick them
 // by calling their handlers.
 class GameWindowsTest : public PlayDirTest {
