@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 enum class Found { Missing, NotAFile, Unreadable, File };
 
 Found WhatLiesAt(const std::string& path) {
-    struct stat found {};
+    struct stat found = {};
     if (stat(path.c_str(), &found) != 0) {
         if (errno == EACCES) return Found::Unreadable;
         // A link that leads nowhere is there all the same, and the launcher leaves it be.
@@ -139,8 +139,7 @@ bool LockedAgainstChanges(const fs::path& path) {
 
 // In a shared directory with the sticky bit, such as /tmp, only a file's owner may replace it.
 bool OthersFileInSharedDirectory(const std::string& file) {
-    struct stat dir {
-    }, found{};
+    struct stat dir = {}, found = {};
     return stat(DirectoryOf(file).c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
            lstat(file.c_str(), &found) == 0 && found.st_uid != geteuid();
 }
@@ -167,7 +166,7 @@ std::string RefusedChangeAdvice(const std::string& file, const Retry& retry) {
 // What this user may not do: follow another user's link, change the file, or write in its
 // directory, his own (such as one set to mode 000) or another user's.
 std::string AccessAdvice(const std::string& file, const Retry& retry) {
-    struct stat link {};
+    struct stat link = {};
     if (lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != geteuid())
         return std::string("На месте файла ссылка другого пользователя,\nи игра по ней не "
                            "пишет. Удалите её,") +
@@ -175,7 +174,7 @@ std::string AccessAdvice(const std::string& file, const Retry& retry) {
     if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0)
         return std::string("Игре не дано право менять этот файл.\nРазрешите запись (chmod u+w),") +
                retry.joined;
-    struct stat dir {};
+    struct stat dir = {};
     if (stat(DirectoryOf(file).c_str(), &dir) == 0 && dir.st_uid == geteuid())
         return "Игре не дано право писать в эту папку.\nРазрешите запись командой\nchmod u+rwx " +
                FullDirectoryPath(file) + retry.joined;
