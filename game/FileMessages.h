@@ -9,9 +9,11 @@
 std::string CannotOpenRecordMessage();
 std::string DamagedRecordMessage();
 std::string DamagedPlayerMessage(const std::string& name, const std::string& file);
-// A save that failed with error (an errno): the fixed line, where the file is and what
-// the player can do, as far as the reason is known.
+// A throw's save that failed with error (an errno): the fixed line, where the file is and
+// what the player can do, as far as the reason is known; the game saves again next time.
 std::string CannotSaveMessage(const std::string& fixed, const std::string& file, int error);
+// The same for a new player's file, which is never tried again: the player registers again.
+std::string CannotRegisterMessage(const std::string& file, int error);
 // The game ends, and a save that failed during the play failed again: the player's file,
 // or the best result (with EWOULDBLOCK, another game was saving it).
 std::string PocketLostAtEndMessage(const std::string& file, Money pocket);

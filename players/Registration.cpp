@@ -3,6 +3,7 @@
 #include "board/Drawing.h"
 #include "board/Play.h"
 #include "game/AtomicFile.h"
+#include "game/Captions.h"
 #include "game/Constants.h"
 #include "game/FileMessages.h"
 #include "game/Messages.h"
@@ -78,7 +79,7 @@ void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
     if (claim) playing = std::move(*claim);
     state.playerFile = file;
     state.playerUnsaved = false;
-    mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
+    mainWindow.SetCaption(MainCaption(typedName));
     FNew->EName->SetText("");
     if (leavingLost) ShowMessage(*leavingLost);
     if (blockedByStranger)
@@ -102,7 +103,7 @@ bool RegisterPlayer(TForm& mainWindow, const Board& board, GameState& state, Pla
     const auto leavingLost = SaveLeavingPlayer(state);
     if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
         !saved)
-        return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
+        return Refuse(CannotRegisterMessage(candidate, saved.error));
     Enter(mainWindow, state, playing, claim, candidate, *name, leavingLost);
     NewGame(board, state);
     state.playerName = *name;

@@ -76,7 +76,8 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() != Qt::LeftButton || !CaptionRect().contains(event->position().toPoint()))
+        if (event->button() != Qt::LeftButton ||
+            !CaptionRect().contains(event->position().toPoint()))
             return event->ignore();
         pressed_ = ControlAt(event->position().toPoint());
         overPressed_ = true;
@@ -99,7 +100,8 @@ protected:
         const QStyle::SubControl released = pressed_;
         pressed_ = QStyle::SC_None;
         update();
-        if (released == QStyle::SC_None || ControlAt(event->position().toPoint()) != released) return;
+        if (released == QStyle::SC_None || ControlAt(event->position().toPoint()) != released)
+            return;
         if (released == QStyle::SC_TitleBarCloseButton) window()->close();
         if (released == QStyle::SC_TitleBarMinButton) window()->showMinimized();
     }

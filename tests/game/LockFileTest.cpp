@@ -138,7 +138,7 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
     WriteFile("held", "");
     const int fd = open("held", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = NoteSignal; // no SA_RESTART: the kernel does not restart the call
     ASSERT_EQ(sigaction(SIGUSR1, &action, nullptr), 0);
     const pid_t self = getpid();
@@ -170,7 +170,7 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
 // The claim's lock file is made for this user alone, and goes when the claim is let go.
 TEST_F(LockFileTest, ClaimIsAFileOnlyThePlayerMayOpen) {
     std::optional<PlayerClaim> claim(std::in_place, "Вася.dat");
-    struct stat made {};
+    struct stat made = {};
     ASSERT_EQ(stat(".Вася.dat.grokhty-lock", &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0600u);
     EXPECT_EQ(made.st_uid, geteuid());
@@ -235,7 +235,7 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
              ASSERT_EQ(chown(lockName.c_str(), kStranger, kStranger), 0);
          },
          [&](const PlayerClaim& claim) {
-             struct stat own {};
+             struct stat own = {};
              return !claim.BlockedByStranger() && stat(lockName.c_str(), &own) == 0 &&
                     own.st_uid == geteuid();
          },

@@ -84,8 +84,8 @@ void PlayersTest::SetUp() {
 }
 
 DialogVisit PlayersTest::Register(const std::string& name, Answer answer) {
-    return VisitNameDialog(
-        Tkubik->MNew, [&] { EnterName(name); }, answer);
+    const auto enter = [&name] { EnterName(name); };
+    return VisitNameDialog(Tkubik->MNew, enter, answer);
 }
 
 DialogVisit PlayersTest::LogIn(const std::string& name) {

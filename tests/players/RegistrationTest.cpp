@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::string kEmptyRecord = Bytes({0, 0, 0, 0, 1, 0, 0, 0, 0});
-
 struct NewPlayer {
     const char* label;
     std::string name;

@@ -1,4 +1,6 @@
 #include "tests/support/GameWindows.h"
+#include "tests/support/Reader.h"
+#include "vcl/Fonts.h"
 #include "windows/UGrokhty.h"
 
 #include <QMenu>
@@ -173,27 +175,26 @@ TEST_F(MainWindowLayoutTest, EveryControlStandsAsLaidOut) {
             EXPECT_EQ(c->Color(), *row.color);
         }
         if (row.ink) {
-            EXPECT_EQ(c->Font().Color, *row.ink);
+            EXPECT_EQ(c->Widget()->palette().color(QPalette::WindowText), ToQColor(*row.ink));
         }
         if (row.text) {
             EXPECT_EQ(TextOf(c), row.text);
         }
-        EXPECT_EQ(c->Hint(), row.hint);
+        EXPECT_EQ(c->Widget()->toolTip().toStdString(), row.hint);
         EXPECT_EQ(c->Enabled(), row.enabled);
-        EXPECT_EQ(c->Visible(), row.visible);
+        EXPECT_EQ(!c->Widget()->isHidden(), row.visible);
         EXPECT_EQ(c->Widget()->cursor().shape() == Qt::PointingHandCursor, row.hand);
     }
     for (TImage* image : {Tkubik->ImL, Tkubik->ImR, Tkubik->ImL2, Tkubik->ImR2, Tkubik->k1,
                           Tkubik->k2, Tkubik->k3, Tkubik->Im})
         EXPECT_TRUE(image->Transparent());
     EXPECT_FALSE(Tkubik->Igrib->Transparent());
-    for (const TButton* button : MainWindowButtons()) {
-        EXPECT_EQ(button->Font().Name, "Comic Sans MS") << button->Caption();
-        EXPECT_EQ(button->Font().Height, 13) << button->Caption();
-        EXPECT_TRUE(button->Font().Bold) << button->Caption();
-    }
+    for (const TButton* button : MainWindowButtons())
+        EXPECT_EQ(button->Widget()->font(),
+                  ToQFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true}))
+            << button->Caption();
     // The credits line's wording is free, but the bar shows one.
-    EXPECT_FALSE(Tkubik->StatusBar1->PanelText().empty());
+    EXPECT_FALSE(ReaderName(*Tkubik->StatusBar1).empty());
 }
 
 TEST_F(MainWindowLayoutTest, WindowHasFixedSizeCaptionAndClientArea) {
@@ -203,8 +204,7 @@ TEST_F(MainWindowLayoutTest, WindowHasFixedSizeCaptionAndClientArea) {
     EXPECT_EQ(Tkubik->Widget()->mapTo(Tkubik->Window(), QPoint(0, 0)), QPoint(0, 20));
     EXPECT_EQ(Tkubik->Window()->minimumSize(), QSize(414, 299));
     EXPECT_EQ(Tkubik->Window()->maximumSize(), QSize(414, 299));
-    EXPECT_EQ(Tkubik->Font().Name, "MS Sans Serif");
-    EXPECT_EQ(Tkubik->Font().Height, 11);
+    EXPECT_EQ(Tkubik->Widget()->font(), ToQFont({.Name = "MS Sans Serif", .Height = 11}));
     EXPECT_EQ(Tkubik->Timer1->Interval(), 2000);
     EXPECT_EQ(Tkubik->Timer2->Interval(), 100);
 }
@@ -222,14 +222,15 @@ TEST_F(MainWindowLayoutTest, MenuHoldsItsItemsInOrder) {
     const auto* bar = Tkubik->Window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     using Items = std::vector<std::string>;
-    EXPECT_EQ(Texts(bar->actions()), (Items{"Игра", "Информация", "Справка"}));
-    ASSERT_NE(Tkubik->N1->Action()->menu(), nullptr);
-    EXPECT_EQ(Texts(Tkubik->N1->Action()->menu()->actions()),
-              (Items{"Войти", "Новый игрок", "-", "Выход"}));
-    ASSERT_NE(Tkubik->N2->Action()->menu(), nullptr);
-    EXPECT_EQ(Texts(Tkubik->N2->Action()->menu()->actions()), Items{"Лучший результат"});
+    ASSERT_EQ(Texts(bar->actions()), (Items{"Игра", "Информация", "Справка"}));
+    const QMenu* game = bar->actions()[0]->menu();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(Texts(game->actions()), (Items{"Войти", "Новый игрок", "-", "Выход"}));
+    const QMenu* information = bar->actions()[1]->menu();
+    ASSERT_NE(information, nullptr);
+    EXPECT_EQ(Texts(information->actions()), Items{"Лучший результат"});
     // "Справка" acts itself; it opens no submenu.
-    EXPECT_EQ(Tkubik->MHelp->Action()->menu(), nullptr);
+    EXPECT_EQ(bar->actions()[2]->menu(), nullptr);
     for (TMenuItem* item : {Tkubik->N1, Tkubik->MOpen, Tkubik->MNew, Tkubik->MExit, Tkubik->N2,
                             Tkubik->MLuch, Tkubik->MHelp})
         EXPECT_TRUE(item->Enabled()) << item->Caption();
