@@ -32,7 +32,7 @@ bool OwnLockFile(const struct stat& found) {
 // anyone lock a lock file left behind, and that is no game of this player's. Only a holder
 // whose owner can be seen counts; a process this user may not see is taken for a game.
 bool HeldByAnotherUser(int fd, const ProcessOwner& ownerOf) {
-    struct stat opened {};
+    struct stat opened = {};
     std::ifstream locks("/proc/locks");
     if (fstat(fd, &opened) != 0) return false;
     for (const pid_t pid : FlockHolders(locks, opened.st_dev, opened.st_ino)) {
@@ -64,7 +64,7 @@ std::vector<pid_t> FlockHolders(std::istream& locks, dev_t device, ino_t inode) 
 }
 
 std::optional<uid_t> OwnerOfProcess(pid_t pid) {
-    struct stat process {};
+    struct stat process = {};
     if (stat(("/proc/" + std::to_string(pid)).c_str(), &process) != 0) return std::nullopt;
     return process.st_uid;
 }
@@ -82,8 +82,7 @@ int LockWithoutWaiting(int fd) {
 }
 
 bool StillNamed(const std::string& path, int fd) {
-    struct stat named {
-    }, opened{};
+    struct stat named = {}, opened = {};
     return lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
@@ -114,7 +113,7 @@ LockFile::LockFile(std::string path, const ProcessOwner& ownerOf) : path_(std::m
 // left, and no lock is taken.
 LockFile::State LockFile::TryOnce(const ProcessOwner& ownerOf) {
     const int fd = open(path_.c_str(), kOpenFlags, 0600);
-    struct stat found {};
+    struct stat found = {};
     if (fd < 0 || fstat(fd, &found) != 0) {
         error_ = errno;
         if (fd >= 0) close(fd);

@@ -138,7 +138,7 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
     WriteFile("held", "");
     const int fd = open("held", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = NoteSignal; // no SA_RESTART: the kernel does not restart the call
     ASSERT_EQ(sigaction(SIGUSR1, &action, nullptr), 0);
     const pid_t self = getpid();
@@ -170,7 +170,7 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
 // The claim's lock file is made for this user alone, and goes when the claim is let go.
 TEST_F(LockFileTest, ClaimIsAFileOnlyThePlayerMayOpen) {
     std::optional<PlayerClaim> claim(std::in_place, "Вася.dat");
-    struct stat made {};
+    struct stat made = {};
     ASSERT_EQ(stat(".Вася.dat.grokhty-lock", &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0600u);
     EXPECT_EQ(made.st_uid, geteuid());
@@ -235,7 +235,7 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
              ASSERT_EQ(chown(lockName.c_str(), kStranger, kStranger), 0);
          },
          [&](const PlayerClaim& claim) {
-             struct stat own {};
+             struct stat own = {};
              return !claim.BlockedByStranger() && stat(lockName.c_str(), &own) == 0 &&
                     own.st_uid == geteuid();
          },
@@ -348,9 +348,10 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
     fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
     WriteFile(kRecordFile, RecordFileBytes(10, "Петя"));
-    game.recordMoney = 50;
-    game.recordName = "Вася";
-    game.recordUnsaved = true;
+    GameState state;
+    state.recordMoney = 50;
+    state.recordName = "Вася";
+    state.recordUnsaved = true;
     {
         const Holder stranger(
             [] {
@@ -359,17 +360,17 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
             },
             LocksOfAStranger());
         const Holder saving([] { static LockFile held(LockFileName(kRecordFile)); });
-        EXPECT_EQ(SaveUnsavedRecord(game).error, EWOULDBLOCK);
-        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(SaveUnsavedRecord(state).error, EWOULDBLOCK);
+        EXPECT_TRUE(state.recordUnsaved);
         EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(10, "Петя"));
-        EXPECT_EQ(SaveUnsavedRecordAtEnd(game).error, EWOULDBLOCK);
-        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(SaveUnsavedRecordAtEnd(state).error, EWOULDBLOCK);
+        EXPECT_TRUE(state.recordUnsaved);
         EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(10, "Петя"));
     }
-    game.recordMoney = 60;
+    state.recordMoney = 60;
     const Holder stranger([] { FlockOrDie(kRecordFile); }, LocksOfAStranger());
-    EXPECT_TRUE(SaveUnsavedRecord(game));
-    EXPECT_FALSE(game.recordUnsaved);
+    EXPECT_TRUE(SaveUnsavedRecord(state));
+    EXPECT_FALSE(state.recordUnsaved);
     EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(60, "Вася"));
 }
 
@@ -391,15 +392,16 @@ TEST_F(LockFileTest, SettlementWaitsAMomentForAnotherGamesSave) {
 // game's, or kept it unsaved, but never wrote it for the slow game to put the lower over.
 TEST_F(LockFileTest, EndOfGameNeverLetsASlowSaveLowerTheBestResult) {
     WriteFile(kRecordFile, RecordFileBytes(0, ""));
-    game.recordMoney = 500;
-    game.recordName = "Вася";
-    game.recordUnsaved = true;
+    GameState state;
+    state.recordMoney = 500;
+    state.recordName = "Вася";
+    state.recordUnsaved = true;
     const BriefHolder slow(std::chrono::milliseconds(600), [] {
         return static_cast<bool>(ReplaceFile(kRecordFile, RecordFileBytes(10, "Петя")));
     });
-    const SaveOutcome saved = SaveUnsavedRecordAtEnd(game);
+    const SaveOutcome saved = SaveUnsavedRecordAtEnd(state);
     ASSERT_TRUE(slow.Done());
-    EXPECT_EQ(game.recordUnsaved, !saved);
+    EXPECT_EQ(state.recordUnsaved, !saved);
     EXPECT_EQ(ReadFile(kRecordFile),
               saved ? RecordFileBytes(500, "Вася") : RecordFileBytes(10, "Петя"));
 }

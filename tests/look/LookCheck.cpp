@@ -1,4 +1,4 @@
-// Makes the game's four windows as the game does, opens a menu, a hint, a message box and a
+// Makes the game's windows as the game does, opens a menu, a hint, a message box and a
 // question, and writes each as a PNG file into the directory given first, for comparing looks
 // across desktops. It also checks that every text of the menu, the hint and the boxes stands
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
@@ -12,9 +12,7 @@
 #include "players/UNew.h"
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/GameForms.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,6 +26,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,9 +93,9 @@ void CheckContrast(const char* what, const QWidget& widget) {
     }
 }
 
-void Save(const QString& dir, const char* name, QWidget& widget) {
-    if (!widget.grab().save(QDir(dir).filePath(QString(name) + ".png"))) {
-        std::fprintf(stderr, "cannot write %s.png\n", name);
+void Save(const QString& dir, const QString& name, QWidget& widget) {
+    if (!widget.grab().save(QDir(dir).filePath(name + ".png"))) {
+        std::fprintf(stderr, "cannot write %s.png\n", qPrintable(name));
         ++failures;
     }
 }
@@ -116,7 +115,7 @@ void Present(QWidget& window) {
     WaitFor([&window] { return window.isActiveWindow(); });
 }
 
-void SaveForm(const QString& dir, const char* name, TForm& form) {
+void SaveForm(const QString& dir, const QString& name, TForm& form) {
     form.Show();
     Present(*form.Window());
     Save(dir, name, *form.Window());
@@ -200,15 +199,15 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->SetTitle("Грохты");
     Application->SetIcon(":/icon");
-    Application->CreateForm(Tkubik);
-    SaveForm(options.dir, "main", *Tkubik);
-    Application->CreateForm(FHelp);
-    SaveForm(options.dir, "help", *FHelp);
-    Application->CreateForm(FNew);
-    SaveForm(options.dir, "name", *FNew);
-    Application->CreateForm(FRek);
+    // Every window the game makes, so that a new one cannot miss the comparison.
+    std::vector<TForm*> forms;
+    CreateGameForms([&forms](auto*& form) {
+        Application->CreateForm(form);
+        forms.push_back(form);
+    });
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
-    SaveForm(options.dir, "best", *FRek);
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        SaveForm(options.dir, QString("form%1").arg(i + 1), *forms[i]);
     SaveMenu(options.dir);
     SaveHint(options.dir);
     SaveBox(options.dir, "message", [] { ShowMessage(PlayerNotFound("Вася")); });
