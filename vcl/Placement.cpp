@@ -43,7 +43,8 @@ bool ReadExtents(xcb_connection_t* x, xcb_window_t window, xcb_atom_t extents, Q
 }
 
 // The frame an X11 window manager will put around the window, asked before the window is
-// mapped (_NET_REQUEST_FRAME_EXTENTS), in device pixels; none without a manager that answers.
+// mapped (_NET_REQUEST_FRAME_EXTENTS), in device pixels: nothing without a manager to ask,
+// and no frame from one that does not answer.
 std::optional<QMargins> AskFrame(QWidget* window) {
     xcb_connection_t* x = X11Connection();
     if (!x) return {};
@@ -60,18 +61,18 @@ std::optional<QMargins> AskFrame(QWidget* window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(x);
-    // One that never answers costs a quarter second.
     const xcb_atom_t extents = X11Atom(x, "_NET_FRAME_EXTENTS");
     QMargins frame;
     for (int tries = 0; tries < 125; ++tries) {
         if (ReadExtents(x, id, extents, frame)) return frame;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return {};
+    return QMargins();
 }
 
 // The manager frames every window of the game alike, so it is asked once, for the main
-// window, which it answers at once; asked again as a dialog opens, openbox took up to 200 ms.
+// window, which it answers at once; asked again as a dialog opens, openbox took up to 200 ms,
+// and one that never answers would cost a quarter second each time.
 QMargins FrameToCome(QWidget* window) {
     static std::optional<QMargins> answered;
     if (!answered) answered = AskFrame(window);
