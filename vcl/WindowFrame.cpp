@@ -123,7 +123,7 @@ private:
         caption.text = window()->windowHandle() ? window()->windowHandle()->title() : QString();
         caption.icon = window()->windowIcon();
         caption.titleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-        if (minimizes_) caption.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+        if (OffersMinimize()) caption.titleBarFlags |= Qt::WindowMinimizeButtonHint;
         const bool active = window()->isActiveWindow();
         caption.titleBarState = active ? Qt::WindowActive : Qt::WindowNoState;
         caption.palette.setColor(QPalette::Highlight,
@@ -140,6 +140,10 @@ private:
         }
         return caption;
     }
+
+    // A client cannot bring back a minimized window on Wayland, and a compositor such as Weston
+    // offers no way to either: a modal window minimized there would leave the game blocked.
+    bool OffersMinimize() const { return minimizes_ && !window()->isModal(); }
 
     QStyle::SubControl ControlAt(QPoint point) const {
         const QStyleOptionTitleBar caption = Caption();

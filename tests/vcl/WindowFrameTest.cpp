@@ -61,6 +61,8 @@ struct CaptionPress {
     bool doubleClick = false;
     bool closes = false;
     bool minimizes = false;
+    // Shown modally, where nothing could bring the window back from the task bar.
+    bool modal = false;
 };
 
 class CaptionPressTest : public testing::TestWithParam<CaptionPress> {};
@@ -72,6 +74,7 @@ TEST_P(CaptionPressTest, DoesWhatItsBoxSaysAndNeverMaximizes) {
     int closes = 0;
     form.OnClose = [&] { ++closes; };
     QWidget* window = form.Window();
+    if (press.modal) window->setWindowModality(Qt::ApplicationModal);
     DrawOwnFrame(window);
     form.Show();
     const QSize size = window->size();
@@ -102,6 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Presses, CaptionPressTest,
                                          CaptionPress{.label = "NoMinimizeBoxOnADialog",
                                                       .icons = TBorderIcons::CloseOnly,
                                                       .where = MinimizeBox},
+                                         CaptionPress{.label = "NoMinimizeBoxOnAModalWindow",
+                                                      .icons = TBorderIcons::MinimizeAndClose,
+                                                      .where = MinimizeBox,
+                                                      .modal = true},
                                          CaptionPress{.label = "DoubleClickOnTheTitle",
                                                       .icons = TBorderIcons::MinimizeAndClose,
                                                       .where = CaptionMiddle,
