@@ -44,7 +44,7 @@ namespace {
 bool ShowStake(const Board& board, bool staked) {
     if (!staked) return false;
     ShowMoney(board);
-    board.Brosok->SetEnabled(true);
+    ShowButtons(board, ButtonState::Staked);
     return true;
 }
 
@@ -97,7 +97,7 @@ Settlement SettleRoll(const Board& board) {
     const SaveOutcome player = SavePlayer(game);
     TakeRecordIfBeaten(game);
     const SaveOutcome record = SaveUnsavedRecord(game);
-    board.Brosok->SetEnabled(false);
+    ShowButtons(board, ButtonState::Ready);
     ShowMoney(board);
     if (!player)
         ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile, player.error));
