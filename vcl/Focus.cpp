@@ -65,10 +65,12 @@ void TFocusRules::MoveOn(bool forward) {
     GiveFocus(target ? target : restingPlace_, forward);
 }
 
+// A chosen control that comes back on takes a focus that rests, quietly: what came back is
+// what the window says next, and a reader that told the move first would keep it waiting.
 bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
     const bool resting = restingPlace_ && window_->focusWidget() == restingPlace_;
     if (watched == chosen_ && event->type() == QEvent::EnabledChange && resting && CanTake(chosen_))
-        GiveFocus(chosen_);
+        GiveFocusQuietly(chosen_);
     return false;
 }
 
