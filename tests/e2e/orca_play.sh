@@ -114,9 +114,9 @@ money() {
     echo "Карман $1 \$, банк $2 \$."
 }
 
-# What Orca says of keys, the rest of the hint of «Бросок», and the word the game says as the
-# dice start to roll.
-key_echoes='(space|tab|left control|left shift|[a-z]) ?|Бросить грохты\.'
+# What Orca says of keys, the rest of the hint of «Бросок», the role that Orca 48 says on a
+# line of its own before an announcement, and the word the game says as the dice start to roll.
+key_echoes='(space|tab|left control|left shift|[a-z]) ?|Бросить грохты\.|notification'
 rolling=Катятся.
 
 # thrown N: the three dice that the Nth throw of the game settles on: the start draws 24
@@ -227,6 +227,14 @@ read -r a b c <<<"$(thrown 2)"
 expect_heard "$since" "Кубик: $a Кубик: $b Кубик: $c"
 dice=$(spoken | tail -n +$((since + 1)) | grep -o 'Кубик' | wc -l)
 ((dice == 3)) || fail "flat review read $dice dice"
+
+# The game's menu, opened by its letter, reads its first command with the command's shortcut;
+# Escape leaves it, and the focus is back on the stake.
+keys_heard 'Ctrl+O' alt+Cyrillic_i
+since=$(mark)
+keys_to "$window" Escape
+wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+    stake_focus_since "$since"
 
 # From the stake, Tab and Tab reach «Новая» when no stake is down.
 keys_heard "Новая игра. $(money 20 0)" Tab Tab space

@@ -11,6 +11,7 @@
 #include "vcl/Panel.h"
 #include "vcl/StatusBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -183,6 +184,31 @@ TEST(AccessibleTest, MemoReadsLineByLine) {
     QApplication::sendEvent(memo.Widget(), &down);
     EXPECT_EQ(text->cursorPosition(),
               static_cast<int>(QString::fromStdString(lines[0]).size()) + 1);
+}
+
+// A reader reads a command's key binding as "mnemonic;path;shortcut" and says the shortcut
+// with the caption; a command without one tells none.
+TEST(AccessibleTest, MenuCommandTellsItsShortCut) {
+    TForm form(50, 20);
+    TMenuItem* menu = form.CreateMainMenu()->AddSubmenu("&Игра");
+    TMenuItem* open = menu->Add("&Войти", [] {});
+    open->SetShortCut("Ctrl+O");
+    TMenuItem* plain = menu->Add("&Просто", [] {});
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(open->Action());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), "Войти");
+    QAccessibleActionInterface* actions = item->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->keyBindingsForAction(actions->pressAction()).join(';').toStdString(),
+              "Alt+В;;Ctrl+O");
+    int chosen = 0;
+    QObject::connect(open->Action(), &QAction::triggered, [&] { ++chosen; });
+    actions->doAction(actions->pressAction());
+    EXPECT_EQ(chosen, 1);
+    QAccessibleInterface* other = QAccessible::queryAccessibleInterface(plain->Action());
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->actionInterface()->keyBindingsForAction(actions->pressAction()).isEmpty());
 }
 
 } // namespace
