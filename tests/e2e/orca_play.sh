@@ -2,11 +2,12 @@
 # A blind player's whole game under Debian's Orca, by keys alone. Orca runs on a private
 # accessibility bus with a window manager and logs every sentence it speaks; the game's
 # clock is pinned, so its dice are known. Asserts what Orca said: the hint at start with
-# every key, the player and the money at registration, the bank at a stake of 10 and at
-# «Всё», the word that the dice roll, then each throw's dice, outcome and money as the
-# player file holds them, first, with no focus line before or just after it, the money of
-# «Новая», and flat review reading three dice, not the decoration. Prints how long each
-# result took from the key, by Orca's own clock.
+# every key, why «OK!» with no name did nothing, the player and the money at registration,
+# the bank at a stake of 10 and at «Всё», the word that the dice roll, then each throw's
+# dice, outcome and money as the player file holds them, first, with no focus line before
+# or just after it, a menu command with its shortcut, a refused stake with nothing left,
+# the money of «Новая», and flat review reading three dice, not the decoration. Prints how
+# long each result took from the key, by Orca's own clock.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -34,7 +35,7 @@ start_orca() {
 timed() {
     sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1\t\2/p" \
         "$e2e_tmp/orca.log" 2>/dev/null |
-        awk -F'\t' -v OFS='\t' '{ split($1, t, ":"); $1 = t[1] * 3600 + t[2] * 60 + t[3]; print }'
+        awk -F'\t' -v OFS='\t' '{ split($1, t, ":"); $1 = sprintf("%.6f", t[1] * 3600 + t[2] * 60 + t[3]); print }'
 }
 
 spoken() {
@@ -206,6 +207,11 @@ keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl
 keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
 wait_for 10 "the dialog to take the keys" focused "$dialog"
+# «OK!» with no name says why it did nothing, and the keys go back to the field.
+since=$(mark)
+keys_to "$dialog" Tab space
+expect_heard "$since" 'Сначала введите имя.'
+wait_for 20 "Orca to tell the name field again" heard_since "$since" 'Введите ваше имя: text'
 layout russian
 xdotool type --delay 20 "$name"
 since=$(mark)
@@ -235,6 +241,9 @@ since=$(mark)
 keys_to "$window" Escape
 wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
     stake_focus_since "$since"
+
+# With nothing left to stake, the refusal names what starts again.
+((pocket > 0)) || keys_heard "Не хватает денег. $(money 0 0) Начать заново: «Новая»." space
 
 # From the stake, Tab and Tab reach «Новая» when no stake is down.
 keys_heard "Новая игра. $(money 20 0)" Tab Tab space
