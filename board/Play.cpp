@@ -43,7 +43,7 @@ namespace {
 bool ShowStake(const Board& board, const GameState& state, bool staked) {
     if (!staked) return false;
     ShowMoney(board, state);
-    board.Brosok->SetEnabled(true);
+    ShowButtons(board, ButtonState::Staked);
     return true;
 }
 
@@ -96,7 +96,7 @@ Settlement SettleRoll(const Board& board, GameState& state) {
     const SaveOutcome player = SavePlayer(state);
     TakeRecordIfBeaten(state);
     const SaveOutcome record = SaveUnsavedRecord(state);
-    board.Brosok->SetEnabled(false);
+    ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
     if (!player)
         ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, state.playerFile, player.error));

@@ -1,5 +1,7 @@
 #include "game/Speech.h"
 
+#include "game/Constants.h"
+
 namespace {
 
 std::string Amount(Money money) {
@@ -31,7 +33,11 @@ std::string ThrowSentence(const GameState& settled, Outcome outcome, Money won) 
 }
 
 std::string StakeSentence(const GameState& state, bool staked) {
-    return (staked ? "Ставка принята. " : "Не хватает денег. ") + MoneySentence(state);
+    const std::string said =
+        (staked ? "Ставка принята. " : "Не хватает денег. ") + MoneySentence(state);
+    // A sighted player sees that only «Новая» is left; a blind one hears it.
+    const bool broke = !staked && state.pocket == 0 && state.bank == 0;
+    return broke ? said + " Начать заново: «Новая»." : said;
 }
 
 std::string PlayerSentence(const GameState& state) {
@@ -43,5 +49,18 @@ std::string NewGameSentence(const GameState& state) {
 }
 
 std::string NoPlayerHint() {
-    return "Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1.";
+    return "Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. "
+           "Лучший результат: Ctrl+H. Выход: Ctrl+Q.";
+}
+
+std::string RollingHint() {
+    return "Катятся.";
+}
+
+std::string NoNameSentence(const std::string& typed) {
+    return typed.empty() ? "Сначала введите имя." : "Имя не может быть пробелом.";
+}
+
+std::string NameFullSentence() {
+    return "Не больше " + std::to_string(kMaxNameLength) + " букв.";
 }

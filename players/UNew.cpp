@@ -2,6 +2,7 @@
 
 #include "game/Constants.h"
 #include "game/PlayerName.h"
+#include "game/Speech.h"
 
 TFNew* FNew = nullptr;
 
@@ -23,6 +24,7 @@ TFNew::TFNew() : TForm(257, 83) {
     EName->SetMaxLength(kMaxNameLength);
     // Only what the player file can store, and nothing that could not name a file.
     EName->SetCharFilter(IsNameChar);
+    EName->OnFull = [this] { Announce(NameFullSentence()); };
     BOk = Place(new TButton(Panel1), 168, 40, 57, 25);
     BOk->SetCaption("OK!");
     BOk->SetFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true});
@@ -31,6 +33,6 @@ TFNew::TFNew() : TForm(257, 83) {
 
 void TFNew::BOkClick() {
     const std::string name = EName->Text();
-    if (name.empty() || name == " ") return;
+    if (name.empty() || name == " ") return Announce(NoNameSentence(name));
     SetModalResult(mrOk);
 }

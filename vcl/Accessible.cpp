@@ -1,5 +1,7 @@
 #include "vcl/Accessible.h"
 
+#include "vcl/MenuItemAccessible.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
@@ -95,6 +97,7 @@ private:
 };
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
+    if (QAccessibleInterface* item = MenuItemAccessible(object)) return item;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !dynamic_cast<AccessibleControl*>(widget)) return nullptr;
     return new ControlInterface(widget);

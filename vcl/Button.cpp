@@ -1,5 +1,7 @@
 #include "vcl/Button.h"
 
+#include "vcl/Focus.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -26,6 +28,8 @@ TButton::TButton(TControl* parent) : TControl(parent, new PushButton(parent->Wid
     // No button is the default one: Enter acts only on the button that has the focus.
     WidgetAs<QPushButton>(Widget()).setAutoDefault(false);
     QObject::connect(&WidgetAs<QPushButton>(Widget()), &QPushButton::clicked, [this] {
+        // The focus goes on first, so a reader tells where it went before what the click did.
+        if (TFocusRules* rules = TFocusRules::Of(Widget())) rules->AfterPress(Widget());
         if (OnClick) OnClick();
     });
 }

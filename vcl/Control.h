@@ -39,6 +39,8 @@ public:
     bool Enabled() const { return widget_->isEnabled(); }
     // Gives the control the focus, now or when its window next becomes active.
     void SetFocus();
+    // Tab stops at the control, which takes no other key: a place to read, where no key acts.
+    void SetTabStop(bool stops) { widget_->setFocusPolicy(stops ? Qt::TabFocus : Qt::NoFocus); }
     // Whether the control holds its window's focus.
     bool Focused() const { return widget_->window()->focusWidget() == widget_; }
     void SetHint(const std::string& hint);

@@ -1,5 +1,6 @@
 #include "vcl/Edit.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
@@ -33,12 +34,34 @@ QLabel* PromptBefore(const QWidget& edit) {
     return nullptr;
 }
 
+// Tells of a character that a full edit refuses; the edit itself refuses it without a word.
+class FullWatch : public QObject {
+public:
+    FullWatch(QLineEdit* edit, const std::function<void()>& onFull)
+        : QObject(edit), edit_(edit), onFull_(onFull) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !onFull_) return false;
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        const bool printable = !typed.isEmpty() && typed[0].isPrint();
+        if (printable && !edit_->hasSelectedText() && edit_->text().size() >= edit_->maxLength())
+            onFull_();
+        return false;
+    }
+
+private:
+    QLineEdit* edit_;
+    const std::function<void()>& onFull_;
+};
+
 } // namespace
 
 // A screen reader names the edit by its prompt, and tells that the prompt labels it.
 TEdit::TEdit(TControl* parent) : TControl(parent, new QLineEdit(parent->Widget())) {
     if (QLabel* prompt = PromptBefore(WidgetAs<QLineEdit>(Widget())))
         prompt->setBuddy(&WidgetAs<QLineEdit>(Widget()));
+    Widget()->installEventFilter(new FullWatch(&WidgetAs<QLineEdit>(Widget()), OnFull));
 }
 
 void TEdit::SetText(const std::string& text) {

@@ -15,4 +15,7 @@ public:
     std::string Text() const;
     void SetMaxLength(int length);
     void SetCharFilter(std::function<bool(char32_t)> acceptsChar);
+
+    // A character typed into a full edit, which it refuses.
+    std::function<void()> OnFull;
 };

@@ -2,6 +2,7 @@
 
 #include "vcl/MainWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -11,6 +12,32 @@ void GiveFocus(QWidget* widget, bool forward) {
     // The focus is put there for the keys, so the style shows where it is, as after a Tab.
     widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+}
+
+namespace {
+
+QAccessible::UpdateHandler toldBefore = nullptr;
+
+// Drops the focus event that a quiet move sends, and hands every other one on as before.
+void UntoldFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) return;
+    QAccessible::installUpdateHandler(toldBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(UntoldFocus);
+}
+
+} // namespace
+
+void GiveFocusQuietly(QWidget* widget) {
+    toldBefore = QAccessible::installUpdateHandler(UntoldFocus);
+    GiveFocus(widget);
+    QAccessible::installUpdateHandler(toldBefore);
+}
+
+TFocusRules* TFocusRules::Of(const QWidget* widget) {
+    for (QObject* child : widget->window()->children())
+        if (auto* rules = dynamic_cast<TFocusRules*>(child)) return rules;
+    return nullptr;
 }
 
 void TFocusRules::SetChosen(QWidget* control) {
@@ -24,19 +51,26 @@ void TFocusRules::Place() {
     GiveFocus(target ? target : restingPlace_);
 }
 
+void TFocusRules::AfterPress(QWidget* button) {
+    if (button != chosen_ && ChosenTarget()) Place();
+}
+
 void TFocusRules::MoveOn(bool forward) {
     QWidget* from = window_->focusWidget();
-    // Only a control that still works can have been left by a Tab; anything else hands the
-    // focus on by itself, and never to whatever button comes next, which might end the game.
-    const bool byPlayer = from && from->isEnabled() && from->isVisibleTo(window_);
+    // Only a working control of the tab order can have been left by a Tab. From the resting
+    // place, a menu bar or a control just disabled the focus goes where it would go by itself,
+    // never to whatever button comes next, which might end the game.
+    const bool byPlayer = from && CanTake(from);
     QWidget* target = byPlayer ? NextInTabOrder(from, forward) : ChosenTarget();
     GiveFocus(target ? target : restingPlace_, forward);
 }
 
+// A chosen control that comes back on takes a focus that rests, quietly: what came back is
+// what the window says next, and a reader that told the move first would keep it waiting.
 bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
     const bool resting = restingPlace_ && window_->focusWidget() == restingPlace_;
     if (watched == chosen_ && event->type() == QEvent::EnabledChange && resting && CanTake(chosen_))
-        GiveFocus(chosen_);
+        GiveFocusQuietly(chosen_);
     return false;
 }
 
@@ -65,5 +99,7 @@ TKeysComeBack::TKeysComeBack() : owner_(QApplication::activeWindow()) {
 }
 
 TKeysComeBack::~TKeysComeBack() {
-    if (owner_ && owner_->isVisible()) owner_->activateWindow();
+    if (!owner_ || !owner_->isVisible()) return;
+    owner_->activateWindow();
+    if (TFocusRules* rules = TFocusRules::Of(owner_)) rules->Place();
 }

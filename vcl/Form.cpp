@@ -156,8 +156,6 @@ int TForm::ShowModal() {
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     Window()->hide();
-    if (auto* owner = dynamic_cast<FormWindow*>(keys.Owner()); owner && modalResult_ == mrOk)
-        owner->focus.Place();
     return modalResult_;
 }
 

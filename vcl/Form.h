@@ -25,10 +25,10 @@ public:
     void SetBorderIcons(TBorderIcons icons);
     TMainMenu* CreateMainMenu();
     // The control the player most likely uses next. The focus goes there by itself when the
-    // window opens, when the focused control is disabled and when the player confirms one of
-    // the window's dialogs; while it cannot take the focus, no control holds it, and it takes
-    // the focus back as soon as it can. Without one, the window's first control in tab order
-    // is used.
+    // window opens, when the focused control is disabled, when another button has been
+    // pressed and when the player leaves one of the window's dialogs, message boxes or menus;
+    // while it cannot take the focus, no control holds it, and it takes the focus back as
+    // soon as it can. Without one, the window's first control in tab order is used.
     void SetNextControl(TControl* control);
     // The order in which Tab goes through these controls of the window.
     void SetTabOrder(std::initializer_list<TControl*> controls);

@@ -1,9 +1,13 @@
 #include "vcl/Menu.h"
 
+#include "vcl/Focus.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace {
 
@@ -14,6 +18,16 @@ TMenuItem* Keep(std::vector<std::unique_ptr<TMenuItem>>& items, QAction* action,
 QAction* Command(QAction* action, std::function<void()> onClick) {
     QObject::connect(action, &QAction::triggered, [onClick = std::move(onClick)] { onClick(); });
     return action;
+}
+
+// However a menu is left, by Escape, a click elsewhere or a command, the keys go back to
+// where the window's rules put them, not to the bar, where Space and Enter do nothing.
+// Once it has closed: a command that opens a window runs after the menu hides.
+void LeaveMenuBar(QMenuBar* bar) {
+    QTimer::singleShot(0, bar, [bar] {
+        if (QApplication::activePopupWidget()) return;
+        if (TFocusRules* rules = TFocusRules::Of(bar)) rules->Place();
+    });
 }
 
 } // namespace
@@ -55,6 +69,7 @@ void TMenuItem::Click() {
 
 TMenuItem* TMainMenu::AddSubmenu(const std::string& caption) {
     QMenu* submenu = bar_->addMenu(QString::fromStdString(caption));
+    QObject::connect(submenu, &QMenu::aboutToHide, bar_, [bar = bar_] { LeaveMenuBar(bar); });
     return Keep(items_, submenu->menuAction(), submenu);
 }
 

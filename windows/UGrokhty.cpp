@@ -1,5 +1,6 @@
 #include "windows/UGrokhty.h"
 
+#include "board/Play.h"
 #include "game/Captions.h"
 #include "game/Constants.h"
 #include "game/GameState.h"
@@ -80,6 +81,7 @@ TTkubik::TTkubik() : TForm(414, 279) {
     KeysForPlay();
     board_ =
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
+    ShowButtons(board_, ButtonState::NoPlayer);
     OnCreate = [this] { FormCreate(); };
     // The close box leaves the window on screen for a box about the last save.
     OnClose = [this] { SaveAtEnd(ShowMessage); };
@@ -134,8 +136,6 @@ void TTkubik::CreateButtonBar() {
         Place(GameButton(new TButton(Panel3), "Бросок", "Бросить грохты", true), 158, 10, 75, 25);
     ImR2 = Place(Decoration(Transparent(new TImage(Panel3))), 238, 11, 20, 20);
     Exit = Place(GameButton(new TButton(Panel3), "Выход", "Выход из игры", true), 310, 10, 75, 25);
-    New->SetEnabled(false);
-    Brosok->SetEnabled(false);
     New->OnClick = [this] { NewClick(); };
     Brosok->OnClick = [this] { BrosokClick(); };
     Exit->OnClick = [this] { ExitClick(); };
@@ -173,18 +173,19 @@ void TTkubik::CreateMoneyAndDice() {
     Stavka = Place(GameButton(new TButton(Panel8), "Ставка + 10", "Увеличить ставку", false), 138,
                    85, 91, 25);
     Vse = Place(GameButton(new TButton(Panel8), "Всё", "Поставить все!!!", false), 256, 85, 49, 22);
-    Stavka->SetEnabled(false);
-    Vse->SetEnabled(false);
     Stavka->OnClick = [this] { StavkaClick(); };
     Vse->OnClick = [this] { VseClick(); };
 }
 
 // Staking is what a player does next, and the focus never falls to «Выход» on its own.
 // A stake keeps the focus, so a key pressed twice stakes twice and throws nothing; the
-// throw is one Tab away, and «Выход» as far from it as the order allows.
+// throw is one Tab away. The pocket and the bank, where no key acts, stand on either side
+// of «Выход», so that no single key from a game button reaches it.
 void TTkubik::KeysForPlay() {
     SetNextControl(Stavka);
-    SetTabOrder({Stavka, Brosok, Vse, New, Exit});
+    Karman->SetTabStop(true);
+    Bank->SetTabStop(true);
+    SetTabOrder({Stavka, Brosok, Vse, New, Karman, Exit, Bank});
     SetRestingHint(NoPlayerHint());
 }
 

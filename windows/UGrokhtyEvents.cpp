@@ -80,7 +80,9 @@ void TTkubik::StavkaClick() {
     Announce(StakeSentence(game, StakeTen(board_, game)));
 }
 
+// The focus rests while the dice roll, and what is told there is that they roll.
 void TTkubik::BrosokClick() {
+    SetRestingHint(RollingHint());
     Throw(board_, game);
     // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
     Timer2->SetEnabled(true);
@@ -92,7 +94,9 @@ void TTkubik::Timer2Timer() {
     const auto settled = RollTick(board_, game);
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
     if (!game.rolling) Timer2->SetEnabled(false);
-    if (settled) Announce(ThrowSentence(game, settled->outcome, settled->won));
+    if (!settled) return;
+    SetRestingHint("");
+    Announce(ThrowSentence(game, settled->outcome, settled->won));
 }
 
 void TTkubik::VseClick() {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# The whole game from the keyboard alone. At start no button holds the focus, so Space and
-# Enter do nothing. Ctrl+N registers a name typed straight into the dialog and confirmed with
+# The whole game from the keyboard alone. At start no button holds the focus, so Space, Enter,
+# and Tab then Enter, do nothing. Ctrl+N registers a name typed straight into the dialog and confirmed with
 # Tab and Space on "OK!"; from there Space stakes, Tab reaches "Бросок" and Space throws, and
 # after the throw Space stakes again. Ctrl+O with an unknown name brings a message that Space
-# answers; then it enters another player the same way. F1 opens the help and Escape closes it;
+# answers; then it enters another player the same way. From every state the same three keys
+# throw, and no key on the way reaches «Выход»: Tab and Enter while the dice roll, after
+# «Новая» and «Всё», Shift+Tab, Left and Up with Enter from the stake, and after menus left
+# by Escape. F1 opens the help and Escape closes it;
 # Ctrl+H, and Alt with the menus' letters, open the best result; Ctrl+Q ends with status 1.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
@@ -29,12 +32,15 @@ enter_name() {
     wait_window "$(playing "$2")" >/dev/null
 }
 
-# throw_by_keys FILE: with the focus on "Ставка + 10", stakes 10, goes on to "Бросок", the
-# next control once a stake is down, and throws; waits until the settled throw is saved into FILE.
+# throw_by_keys FILE [KEY...]: with the focus on "Ставка + 10", stakes 10, goes on to "Бросок",
+# the next control once a stake is down, and throws, then presses the keys while the dice
+# roll; waits until the settled throw is saved into FILE, with the game still on.
 throw_by_keys() {
-    cp "$1" "$e2e_tmp/before"
-    keys_to "$window" space Tab space
-    wait_for 20 "the throw to be saved" saved_since "$e2e_tmp/before" "$1"
+    local file=$1
+    shift
+    cp "$file" "$e2e_tmp/before"
+    keys_to "$window" space Tab space "$@"
+    wait_for 20 "the throw to be saved" saved_since "$e2e_tmp/before" "$file"
 }
 
 start_x
@@ -46,7 +52,7 @@ player_bytes Петя 77 >"$play/Петя.dat"
 start_game "$play"
 window=$(wait_window 'Grokhty v2.0')
 # Had Space or Enter clicked «Выход», the game would be gone before the dialog came.
-keys_to "$window" space Return KP_Enter ctrl+n
+keys_to "$window" space Return KP_Enter Tab Return ctrl+n
 enter_name 'Регистрация нового игрока' Вася
 cmp "$play/Вася.dat" <(player_bytes Вася 20) || fail "registration did not write 20"
 
@@ -66,6 +72,22 @@ keys_to "$window" ctrl+o
 enter_name 'Вход в игру' Петя
 throw_by_keys "$play/Петя.dat"
 saved_pocket "$play/Петя.dat" Петя 67 87 97 >/dev/null
+
+# «Новая» gives 20 and the focus back to the stake; Tab and Enter during the roll do nothing.
+keys_to "$window" Tab Tab space
+throw_by_keys "$play/Петя.dat" Tab Return
+pocket=$(saved_pocket "$play/Петя.dat" Петя 10 30 40)
+# «Всё» stakes the pocket and sends the focus back to the stake, where Space finds no money.
+keys_to "$window" Tab space
+throw_by_keys "$play/Петя.dat"
+saved_pocket "$play/Петя.dat" Петя 0 $((2 * pocket)) $((3 * pocket)) >/dev/null
+keys_to "$window" Tab Tab space
+# Each of these keys from the stake stops on the bank, where Enter does nothing; Tab goes back.
+keys_to "$window" shift+Tab Return Tab Left Return Tab Up Return Tab
+throw_by_keys "$play/Петя.dat"
+# Menus opened by their letters and left by Escape leave the keys on the stake.
+keys_to "$window" alt+Cyrillic_i Escape alt+Cyrillic_en Return Escape
+throw_by_keys "$play/Петя.dat"
 
 keys_to "$window" F1
 close_by_escape Help

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # A blind player's whole game under Debian's Orca, by keys alone. Orca runs on a private
 # accessibility bus with a window manager and logs every sentence it speaks; the game's
-# clock is pinned, so its dice are known. Asserts what Orca said: the hint at start, the
-# player and the money at registration, the bank at a stake, each throw's dice, outcome and
-# money as the player file holds them, and flat review reading three dice, not the decoration.
+# clock is pinned, so its dice are known. Asserts what Orca said: the hint at start with
+# every key, why «OK!» with no name did nothing, the player and the money at registration,
+# the bank at a stake of 10 and at «Всё», the word that the dice roll, then each throw's
+# dice, outcome and money as the player file holds them, first, with no focus line before
+# or just after it, a menu command with its shortcut, a refused stake with nothing left,
+# the money of «Новая», and flat review reading three dice, not the decoration. Prints how
+# long each result took from the key, by Orca's own clock.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -25,10 +29,17 @@ start_orca() {
     wait_for 30 "Orca to speak" heard_since 0 'Screen reader on.'
 }
 
-# spoken: every sentence Orca has said, one a line, without the voice it said it in, which
-# Orca 48 gives as a list when it reads a window by flat review.
+# timed: every sentence Orca has said, one a line after the second of the day it said it
+# at and a tab, without the voice it said it in, which Orca 48 gives as a list when it reads
+# a window by flat review.
+timed() {
+    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1\t\2/p" \
+        "$e2e_tmp/orca.log" 2>/dev/null |
+        awk -F'\t' -v OFS='\t' '{ split($1, t, ":"); $1 = sprintf("%.6f", t[1] * 3600 + t[2] * 60 + t[3]); print }'
+}
+
 spoken() {
-    sed -n "s/^.* - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1/p" "$e2e_tmp/orca.log" 2>/dev/null
+    timed | cut -f2-
 }
 
 # mark: prints how many sentences Orca has said so far.
@@ -68,6 +79,20 @@ expect_not_cut() {
     fi
 }
 
+# said_at MARK TEXT: the second at which Orca said the first sentence after MARK holding TEXT.
+said_at() {
+    timed | tail -n +$(($1 + 1)) | grep -F -- "$2" | head -n 1 | cut -f1
+}
+
+# expect_first MARK TEXT: after MARK Orca told no focus, of a button or of anything else, before
+# the sentence holding TEXT; key echoes and the roll's word may come before it.
+expect_first() {
+    local said before
+    said=$(first_line "$1" "$2")
+    before=$(spoken | tail -n +$(($1 + 1)) | head -n $((said - 1)) | grep -vxE "$key_echoes|$rolling" || true)
+    [[ -z $before ]] || fail "Orca said '$before' before '$2'"
+}
+
 # keys_heard TEXT KEY...: presses the keys in the main window and waits for Orca to say TEXT.
 keys_heard() {
     local text=$1 since
@@ -90,6 +115,11 @@ money() {
     echo "Карман $1 \$, банк $2 \$."
 }
 
+# What Orca says of keys, the rest of the hint of «Бросок», the role that Orca 48 says on a
+# line of its own before an announcement, and the word the game says as the dice start to roll.
+key_echoes='(space|tab|left control|left shift|[a-z]) ?|Бросить грохты\.|notification'
+rolling=Катятся.
+
 # thrown N: the three dice that the Nth throw of the game settles on: the start draws 24
 # dice, registration 4, and each throw 15 ticks of three.
 thrown() {
@@ -97,21 +127,41 @@ thrown() {
     "$here/pinned_dice.py" "$clock" "$first" | tail -n 3 | paste -sd ' '
 }
 
-# throw_heard N: stakes 10 and throws by keys; Orca tells the stake, then the Nth throw's
-# dice, its outcome and the money after it, which the player file holds, in $pocket.
+# stake_heard ten|all: stakes 10 by Space on «Ставка + 10», or everything by Tab and Space on
+# «Всё», from which the focus comes back to the stake; Orca tells the money; $bank is the stake.
+stake_heard() {
+    if [[ $1 == ten ]]; then
+        bank=10
+        keys_heard "Ставка принята. $(money $((pocket - bank)) $bank)" space
+    else
+        bank=$pocket
+        keys_heard "Ставка принята. $(money 0 $bank)" Tab space
+    fi
+    pocket=$((pocket - bank))
+}
+
+# throw_heard N: goes on to «Бросок» and throws; Orca tells the roll, then, first, the Nth
+# throw's dice, its outcome and the money after it, which the player file holds, in $pocket.
 throw_heard() {
-    local a b c won verdict since
+    local a b c won verdict since result key
     read -r a b c <<<"$(thrown "$1")"
     case $(printf '%s\n' "$a" "$b" "$c" | sort -u | wc -l) in
-    1) won=30 verdict="тройка, выигрыш 30 \$" ;;
-    2) won=20 verdict="пара, выигрыш 20 \$" ;;
+    1) won=$((3 * bank)) verdict="тройка, выигрыш $((3 * bank)) \$" ;;
+    2) won=$((2 * bank)) verdict="пара, выигрыш $((2 * bank)) \$" ;;
     *) won=0 verdict=проигрыш ;;
     esac
-    keys_heard "Ставка принята. $(money $((pocket - 10)) 10)" space
-    pocket=$((pocket - 10 + won))
+    pocket=$((pocket + won))
+    ((pocket > best)) && best=$pocket
+    keys_heard Бросок Tab
     since=$(mark)
-    keys_heard "Выпало $a, $b, $c: $verdict. $(money "$pocket" 0)" Tab space
+    result="Выпало $a, $b, $c: $verdict. $(money "$pocket" 0)"
+    keys_heard "$result" space
+    expect_heard "$since" "$rolling"
+    expect_first "$since" "Выпало"
     expect_not_cut "$since" "Выпало"
+    key=$(said_at "$since" space)
+    echo "key to result: $(awk -v k="$key" -v r="$(said_at "$since" Выпало)" \
+        'BEGIN { printf "%.3f", r - k }') s"
     saved_pocket "$play/$name.dat" "$name" "$pocket" >/dev/null
 }
 
@@ -152,11 +202,16 @@ empty_record >"$play/rekord.rek"
 run_in "$play" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$clock \
     "$GROKHTY"
 window=$(wait_window 'Grokhty v2.0')
-keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O.' KP_Enter
+keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. Лучший результат: Ctrl+H. Выход: Ctrl+Q.' KP_Enter
 
 keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
 wait_for 10 "the dialog to take the keys" focused "$dialog"
+# «OK!» with no name says why it did nothing, and the keys go back to the field.
+since=$(mark)
+keys_to "$dialog" Tab space
+expect_heard "$since" 'Сначала введите имя.'
+wait_for 20 "Orca to tell the name field again" heard_since "$since" 'Введите ваше имя: text'
 layout russian
 xdotool type --delay 20 "$name"
 since=$(mark)
@@ -165,13 +220,11 @@ expect_heard "$since" "Играет $name. $(money 20 0)"
 expect_not_cut "$since" "Играет $name"
 
 pocket=20
+best=0
+stake_heard ten
 throw_heard 1
+stake_heard all
 throw_heard 2
-
-keys_heard 'Help dialog' F1
-close_heard Help
-keys_heard "Лучший результат! :)) dialog $name" ctrl+h
-close_heard 'Лучший результат! :))'
 
 # Two presses of the keypad's plus read the whole window as flat review sees it, line by
 # line down to the status bar: the dice of the last throw and no others.
@@ -180,6 +233,27 @@ read -r a b c <<<"$(thrown 2)"
 expect_heard "$since" "Кубик: $a Кубик: $b Кубик: $c"
 dice=$(spoken | tail -n +$((since + 1)) | grep -o 'Кубик' | wc -l)
 ((dice == 3)) || fail "flat review read $dice dice"
+
+# The game's menu, opened by its letter, reads its first command with the command's shortcut;
+# Escape leaves it, and the focus is back on the stake.
+keys_heard 'Ctrl+O' alt+Cyrillic_i
+since=$(mark)
+keys_to "$window" Escape
+wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+    stake_focus_since "$since"
+
+# With nothing left to stake, the refusal names what starts again.
+((pocket > 0)) || keys_heard "Не хватает денег. $(money 0 0) Начать заново: «Новая»." space
+
+# From the stake, Tab and Tab reach «Новая» when no stake is down.
+keys_heard "Новая игра. $(money 20 0)" Tab Tab space
+
+keys_heard 'Help dialog' F1
+close_heard Help
+keys_heard "Лучший результат! :)) dialog $name" ctrl+h
+spoken | grep -qE "Лучший результат! :\)\) dialog $name +$best \\\$" ||
+    fail "Orca did not read the best result, $name with $best \$"
+close_heard 'Лучший результат! :))'
 
 keys_to "$window" ctrl+q
 expect_exit 1

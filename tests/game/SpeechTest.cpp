@@ -69,6 +69,13 @@ GameState Holding(Money pocket, Money bank, const char* player = "") {
 TEST(SpeechTest, StakeTellsWhetherItWasTakenAndTheMoney) {
     EXPECT_EQ(StakeSentence(Holding(10, 10), true), "Ставка принята. Карман 10 $, банк 10 $.");
     EXPECT_EQ(StakeSentence(Holding(5, 0), false), "Не хватает денег. Карман 5 $, банк 0 $.");
+    EXPECT_EQ(StakeSentence(Holding(0, 20), false), "Не хватает денег. Карман 0 $, банк 20 $.");
+}
+
+// With nothing in the pocket or the bank, only «Новая» plays on: the refusal says so.
+TEST(SpeechTest, StakeWithNothingLeftTellsWhatStartsAgain) {
+    EXPECT_EQ(StakeSentence(Holding(0, 0), false),
+              "Не хватает денег. Карман 0 $, банк 0 $. Начать заново: «Новая».");
 }
 
 TEST(SpeechTest, PlayerAndNewGameTellWhoseGameAndTheMoney) {

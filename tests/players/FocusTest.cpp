@@ -4,21 +4,77 @@
 #include "tests/support/Keys.h"
 #include "windows/UGrokhty.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <vector>
 
 namespace {
 
-// What the player does, from the keyboard wherever a key will do.
-enum class Step { Register, LogIn, Space, Enter, Tab, Settle };
+// What the player does, from the keyboard wherever a key will do: a menu opened by its
+// letter and left by Escape, the rules opened and closed, a name refused with a box.
+enum class Step {
+    Register,
+    LogIn,
+    Refused,
+    Space,
+    Enter,
+    Tab,
+    ShiftTab,
+    Left,
+    Right,
+    Up,
+    Down,
+    Menu,
+    Help,
+    Settle
+};
 
-// The control that holds the main window's focus, by its caption; "nothing" when the focus
-// rests on the window itself, where no key acts.
+// The control that holds the main window's focus, by its caption or text; "nothing" when
+// the focus rests on the window itself, where no key acts.
 std::string FocusedInMainWindow() {
     for (const TButton* button : MainWindowButtons())
         if (button->Focused()) return button->Caption();
+    if (Tkubik->Karman->Focused()) return "Карман";
+    if (Tkubik->Bank->Focused()) return "Банк";
     return Tkubik->Window()->focusWidget() == Tkubik->Widget() ? "nothing" : "something else";
+}
+
+// Alt and the letter of «Игра» open it; Escape leaves it, and the bar with it.
+void OpenAndLeaveMenu() {
+    QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), Qt::Key(U'И'), "и",
+                        Qt::AltModifier);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "the menu did not open";
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+void OpenAndCloseHelp() {
+    AnswerNextModal([](QWidget* help) { QTest::keyClick(help->windowHandle(), Qt::Key_Escape); });
+    PressKey(*Tkubik, Qt::Key_F1);
+}
+
+Qt::Key KeyOf(Step step) {
+    switch (step) {
+    case Step::Space:
+        return Qt::Key_Space;
+    case Step::Enter:
+        return Qt::Key_Return;
+    case Step::Tab:
+        return Qt::Key_Tab;
+    case Step::ShiftTab:
+        return Qt::Key_Backtab;
+    case Step::Left:
+        return Qt::Key_Left;
+    case Step::Right:
+        return Qt::Key_Right;
+    case Step::Up:
+        return Qt::Key_Up;
+    default:
+        return Qt::Key_Down;
+    }
 }
 
 class FocusTest : public PlayersTest {
@@ -37,19 +93,26 @@ protected:
         case Step::LogIn:
             LogIn("Вася");
             break;
+        case Step::Refused:
+            LogIn("Никто");
+            break;
+        case Step::Menu:
+            return OpenAndLeaveMenu();
+        case Step::Help:
+            return OpenAndCloseHelp();
         case Step::Space:
         case Step::Enter:
             // On «Выход» the key would end the test's process with the game.
             ASSERT_NE(FocusedInMainWindow(), Tkubik->Exit->Caption());
-            return PressKey(*Tkubik, step == Step::Space ? Qt::Key_Space : Qt::Key_Return);
-        case Step::Tab:
-            return PressKey(*Tkubik, Qt::Key_Tab);
+            return PressKey(*Tkubik, KeyOf(step));
         case Step::Settle:
             for (int tick = 0; game.rolling; ++tick) {
                 ASSERT_LT(tick, 100) << "the throw does not settle";
                 Tkubik->Timer2Timer();
             }
             break;
+        default:
+            return PressKey(*Tkubik, KeyOf(step));
         }
     }
 };
@@ -78,25 +141,77 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, MainWindowFocusTest,
     testing::Values(
         MainWindowCase{"StartSpaceAndEnterDoNothing", {Space, Enter}, "nothing"},
-        MainWindowCase{"TabAtStartGoesToExitAsAsked", {Tab}, "Выход"},
+        MainWindowCase{"StartTabShiftTabAndArrowsDoNothing",
+                       {Tab, ShiftTab, Left, Right, Up, Down},
+                       "nothing"},
         MainWindowCase{"Registered", {Register}, "Ставка + 10"},
         MainWindowCase{"RegisteredFromExit", {Tab, Register}, "Ставка + 10"},
         MainWindowCase{"LoggedInFromNew", {Register, Tab, Tab, LogIn}, "Ставка + 10"},
         MainWindowCase{"StakedBySpace", {Register, Space}, "Ставка + 10"},
         MainWindowCase{
             "SpaceTwiceStakesTwiceAndThrowsNothing", {Register, Space, Space}, "Ставка + 10"},
-        MainWindowCase{"StakedAllByEnter", {Register, Tab, Enter}, "Всё"},
+        MainWindowCase{"StakedAllByEnterGoesBackToTheStake", {Register, Tab, Enter}, "Ставка + 10"},
+        MainWindowCase{"AfterAllSpaceTabSpaceThrows",
+                       {Register, Tab, Space, Space, Tab, Space},
+                       "nothing",
+                       true},
+        MainWindowCase{"NewGoesBackToTheStake", {Register, Tab, Tab, Space}, "Ставка + 10"},
+        MainWindowCase{"AfterNewSpaceTabSpaceThrows",
+                       {Register, Tab, Tab, Space, Space, Tab, Space},
+                       "nothing",
+                       true},
+        MainWindowCase{"TabFromNewStopsAtThePocket", {Register, Tab, Tab, Tab}, "Карман"},
+        MainWindowCase{"NoKeyActsOnThePocket",
+                       {Register, Tab, Tab, Tab, Space, Enter, Left, Right, Up, Down},
+                       "Карман"},
+        MainWindowCase{"WalkPastThePocketReachesExit", {Register, Tab, Tab, Tab, Tab}, "Выход"},
+        MainWindowCase{"ShiftTabFromTheStakeStopsAtTheBank", {Register, ShiftTab}, "Банк"},
+        MainWindowCase{"LeftFromTheStakeStopsAtTheBank", {Register, Left}, "Банк"},
+        MainWindowCase{"UpFromTheStakeStopsAtTheBank", {Register, Up}, "Банк"},
+        MainWindowCase{"MenuLeftByEscapeGoesBackToTheStake", {Register, Tab, Menu}, "Ставка + 10"},
+        MainWindowCase{"SpaceTabSpaceAfterTheMenuThrows",
+                       {Register, Tab, Menu, Space, Tab, Space},
+                       "nothing",
+                       true},
+        MainWindowCase{"HelpClosedGoesBackToTheStake", {Register, Tab, Help}, "Ставка + 10"},
+        MainWindowCase{
+            "RefusalAnsweredGoesBackToTheStake", {Register, Tab, Tab, Refused}, "Ставка + 10"},
         MainWindowCase{"ThrowRolling", {Register, Space, Tab, Space}, "nothing", true},
         MainWindowCase{"ThrowRollingKeysDoNothing",
                        {Register, Space, Tab, Enter, Space, Enter},
                        "nothing",
                        true},
+        MainWindowCase{"ThrowRollingTabShiftTabAndArrowsDoNothing",
+                       {Register, Space, Tab, Space, Tab, Tab, ShiftTab, Left, Right, Up, Down},
+                       "nothing",
+                       true},
+        MainWindowCase{"MenuDuringTheRollThenSettled",
+                       {Register, Space, Tab, Space, Menu, Settle},
+                       "Ставка + 10"},
         MainWindowCase{"ThrowSettled", {Register, Space, Tab, Space, Settle}, "Ставка + 10"},
         MainWindowCase{"SpaceAfterTheThrowStakes",
                        {Register, Space, Tab, Space, Settle, Space, Tab, Space},
                        "nothing",
                        true}),
     ByLabel);
+
+// With a stake down and without, no one key takes the focus from a game button to «Выход».
+TEST_F(FocusTest, NoKeyFromAGameButtonReachesExit) {
+    Register("Вася");
+    for (const bool staked : {false, true}) {
+        if (staked) Tkubik->Stavka->Click();
+        for (TButton* from : {Tkubik->Stavka, Tkubik->Brosok, Tkubik->Vse, Tkubik->New}) {
+            if (!from->Enabled()) continue;
+            for (Step key :
+                 {Step::Tab, Step::ShiftTab, Step::Left, Step::Right, Step::Up, Step::Down}) {
+                from->SetFocus();
+                Do(key);
+                EXPECT_NE(FocusedInMainWindow(), "Выход") << "from " << from->Caption() << ", key "
+                                                          << KeyOf(key) << ", staked " << staked;
+            }
+        }
+    }
+}
 
 // What happened to the name dialog before it is opened again.
 enum class Before { Nothing, OkByMouse, Refusal, CloseBox, TabToOkThenCloseBox };

@@ -11,8 +11,10 @@
 #include "vcl/Panel.h"
 #include "vcl/StatusBar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,35 @@ TEST(AccessibleTest, MemoReadsLineByLine) {
     QApplication::sendEvent(memo.Widget(), &down);
     EXPECT_EQ(text->cursorPosition(),
               static_cast<int>(QString::fromStdString(lines[0]).size()) + 1);
+}
+
+// A reader reads a command's key binding as "mnemonic;path;shortcut" and says the shortcut
+// with the caption; a command without one tells none.
+TEST(AccessibleTest, MenuCommandTellsItsShortCut) {
+    TForm form(50, 20);
+    TMenuItem* menu = form.CreateMainMenu()->AddSubmenu("&Игра");
+    menu->Add("&Войти", [] {})->SetShortCut("Ctrl+O");
+    menu->Add("&Просто", [] {});
+    const QList<QAction*> commands =
+        form.Window()->findChild<QMenuBar*>()->actions().first()->menu()->actions();
+    ASSERT_EQ(commands.size(), 2);
+    QAction* const open = commands[0];
+    QAction* const plain = commands[1];
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(open);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(item->text(QAccessible::Name).toStdString(), "Войти");
+    QAccessibleActionInterface* actions = item->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->keyBindingsForAction(actions->pressAction()).join(';').toStdString(),
+              "Alt+В;;Ctrl+O");
+    int chosen = 0;
+    QObject::connect(open, &QAction::triggered, [&] { ++chosen; });
+    actions->doAction(actions->pressAction());
+    EXPECT_EQ(chosen, 1);
+    QAccessibleInterface* other = QAccessible::queryAccessibleInterface(plain);
+    ASSERT_NE(other, nullptr);
+    EXPECT_TRUE(other->actionInterface()->keyBindingsForAction(actions->pressAction()).isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Where a form's focus goes by itself: to its chosen control, which takes back a focus that
-// rests once it works again, and which the player goes on from after confirming a dialog.
+// rests once it works again, and which the player goes on from after leaving a
+// dialog or pressing another button.
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "vcl/Button.h"
@@ -46,24 +47,39 @@ TEST_F(FocusRulesTest, ChosenControlTakesBackAFocusThatRests) {
     EXPECT_TRUE(chosen->Focused());
 }
 
-TEST_F(FocusRulesTest, ConfirmedDialogSendsThePlayerOnFromTheChosenControl) {
+TEST_F(FocusRulesTest, LeftDialogSendsThePlayerOnFromTheChosenControl) {
     for (const int result : {int(mrCancel), int(mrOk)}) {
         last->SetFocus();
         TForm dialog(50, 20);
         AnswerNextModal([&](QWidget*) { dialog.SetModalResult(result); });
         dialog.ShowModal();
-        EXPECT_EQ(chosen->Focused(), result == mrOk) << "result " << result;
-        EXPECT_EQ(last->Focused(), result != mrOk) << "result " << result;
+        EXPECT_TRUE(chosen->Focused()) << "result " << result;
     }
 }
 
-TEST_F(FocusRulesTest, TabGoesInTheOrderGiven) {
-    form.SetTabOrder({last, first, chosen});
+// A resting focus is nowhere in the tab order: Tab from it goes only where the focus would
+// go by itself, never to the control after the one that was disabled.
+TEST_F(FocusRulesTest, KeysFromARestingFocusGoNowhereElse) {
     last->SetFocus();
-    for (TButton* next : {first, chosen, last}) {
-        PressKey(form, Qt::Key_Tab);
-        EXPECT_TRUE(next->Focused());
+    last->SetEnabled(false);
+    chosen->SetEnabled(false);
+    ASSERT_TRUE(Resting());
+    last->SetEnabled(true);
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        PressKey(form, key);
+        EXPECT_TRUE(Resting()) << "key " << key;
     }
+}
+
+TEST_F(FocusRulesTest, PressedButtonSendsThePlayerOnFromTheChosenControl) {
+    int pressed = 0;
+    last->OnClick = [&] { ++pressed; };
+    last->SetFocus();
+    PressKey(form, Qt::Key_Space);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(chosen->Focused());
+    PressKey(form, Qt::Key_Space);
+    EXPECT_EQ(pressed, 1) << "the same key again pressed the other button";
 }
 
 } // namespace

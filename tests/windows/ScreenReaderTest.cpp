@@ -198,6 +198,27 @@ TEST_F(ScreenReaderTest, RestingPlaceTellsWhatToDoUntilAPlayerEnters) {
     EXPECT_THAT(hint(), testing::HasSubstr("Новый игрок: " + Tkubik->MNew->ShortCut() + "."));
     EXPECT_THAT(hint(), testing::HasSubstr("Войти: " + Tkubik->MOpen->ShortCut() + "."));
     EXPECT_THAT(hint(), testing::HasSubstr("Справка: " + Tkubik->MHelp->ShortCut() + "."));
+    EXPECT_THAT(hint(), testing::HasSubstr("Лучший результат: " + Tkubik->MLuch->ShortCut() + "."));
+    EXPECT_THAT(hint(), testing::HasSubstr("Выход: " + Tkubik->MExit->ShortCut() + "."));
+    Tkubik->Window()->hide();
+}
+
+// While the dice roll the focus rests, and tells that they roll; once they settle it is
+// quiet again, and the focus is back on the stake.
+TEST_F(ScreenReaderTest, RestingPlaceTellsThatTheDiceRoll) {
+    Start(1);
+    Tkubik->Show();
+    StartPlaying("Тест");
+    const auto hint = [] {
+        return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
+    };
+    Tkubik->Stavka->Click();
+    Tkubik->Brosok->Click();
+    EXPECT_EQ(Tkubik->Window()->focusWidget(), Tkubik->Widget());
+    EXPECT_EQ(hint(), "Катятся.");
+    TickRoll(kThrowTicks);
+    EXPECT_TRUE(Tkubik->Stavka->Focused());
+    EXPECT_EQ(hint(), "");
     Tkubik->Window()->hide();
 }
 
