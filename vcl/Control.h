@@ -41,8 +41,6 @@ public:
     void SetFocus();
     // Tab stops at the control, which takes no other key: a place to read, where no key acts.
     void SetTabStop(bool stops) { widget_->setFocusPolicy(stops ? Qt::TabFocus : Qt::NoFocus); }
-    // Whether the control holds its window's focus.
-    bool Focused() const { return widget_->window()->focusWidget() == widget_; }
     void SetHint(const std::string& hint);
     void SetCursor(TCursor cursor);
     void SetFont(const TFont& font);

@@ -55,10 +55,6 @@ void TMenuItem::SetShortCut(const std::string& keys) {
     action_->setShortcut(QKeySequence(QString::fromStdString(keys), QKeySequence::PortableText));
 }
 
-std::string TMenuItem::ShortCut() const {
-    return action_->shortcut().toString(QKeySequence::PortableText).toStdString();
-}
-
 bool TMenuItem::Enabled() const {
     return action_->isEnabled();
 }

@@ -35,9 +35,9 @@ enum class Step {
 // the focus rests on the window itself, where no key acts.
 std::string FocusedInMainWindow() {
     for (const TButton* button : MainWindowButtons())
-        if (button->Focused()) return button->Caption();
-    if (Tkubik->Karman->Focused()) return "Карман";
-    if (Tkubik->Bank->Focused()) return "Банк";
+        if (HoldsFocus(*button)) return button->Caption();
+    if (HoldsFocus(*Tkubik->Karman)) return "Карман";
+    if (HoldsFocus(*Tkubik->Bank)) return "Банк";
     return Tkubik->Window()->focusWidget() == Tkubik->Widget() ? "nothing" : "something else";
 }
 
@@ -250,7 +250,7 @@ protected:
 TEST_P(DialogFocusTest, OpensWithTheFocusInTheNameField) {
     Prepare(GetParam().before);
     VisitNameDialog(Tkubik->MOpen, [] {
-        EXPECT_TRUE(FNew->EName->Focused());
+        EXPECT_TRUE(HoldsFocus(*FNew->EName));
         auto* field = static_cast<QLineEdit*>(FNew->EName->Widget());
         EXPECT_EQ(field->text().toStdString(), GetParam().kept);
         EXPECT_EQ(field->selectedText().toStdString(), GetParam().kept);
@@ -276,7 +276,7 @@ TEST_F(FocusTest, EnterAndEscapeInTheNameFieldDoNothing) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
             PressKey(*FNew, key);
             EXPECT_TRUE(DialogOpen()) << "key " << key;
-            EXPECT_TRUE(FNew->EName->Focused()) << "key " << key;
+            EXPECT_TRUE(HoldsFocus(*FNew->EName)) << "key " << key;
         }
         EXPECT_EQ(FNew->EName->Text(), "Вася");
         FNew->Window()->close();

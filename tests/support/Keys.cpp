@@ -1,6 +1,7 @@
 #include "tests/support/Keys.h"
 
 #include "game/Utf8.h"
+#include "vcl/Control.h"
 #include "vcl/Form.h"
 
 #include <QTest>
@@ -26,4 +27,8 @@ void TypeKeys(const TForm& form, const std::string& utf8) {
     for (char32_t c : chars)
         QTest::sendKeyEvent(QTest::Click, WindowOf(form), Qt::Key_unknown, QString::fromUcs4(&c, 1),
                             Qt::NoModifier);
+}
+
+bool HoldsFocus(const TControl& control) {
+    return control.Widget()->window()->focusWidget() == control.Widget();
 }

@@ -1,5 +1,6 @@
 // A form has a reader say a sentence by showing a notification, which a reader such as Orca
 // speaks as it appears, wherever the focus is; in a window that is not active, it waits.
+#include "tests/support/Keys.h"
 #include "tests/support/Reader.h"
 #include "vcl/Button.h"
 #include "vcl/Form.h"
@@ -57,7 +58,7 @@ TEST(AnnouncementTest, EachSentenceAppearsOnceAndTheFocusStays) {
     form.Announce("Выпало 2, 2, 3");
     form.Announce("Карман 10 $");
     EXPECT_EQ(appeared.names, (Names{"Выпало 2, 2, 3", "Выпало 2, 2, 3", "Карман 10 $"}));
-    EXPECT_TRUE(button.Focused());
+    EXPECT_TRUE(HoldsFocus(button));
     // Nothing to see, to click or to find by reviewing the window.
     EXPECT_TRUE(NoticeOf(form)->rect().isEmpty());
 }

@@ -37,14 +37,14 @@ protected:
 };
 
 TEST_F(FocusRulesTest, ChosenControlTakesBackAFocusThatRests) {
-    ASSERT_TRUE(chosen->Focused());
+    ASSERT_TRUE(HoldsFocus(*chosen));
     chosen->SetEnabled(false);
     EXPECT_TRUE(Resting());
     first->SetEnabled(false);
     first->SetEnabled(true);
     EXPECT_TRUE(Resting()) << "only the chosen control takes it back";
     chosen->SetEnabled(true);
-    EXPECT_TRUE(chosen->Focused());
+    EXPECT_TRUE(HoldsFocus(*chosen));
 }
 
 TEST_F(FocusRulesTest, LeftDialogSendsThePlayerOnFromTheChosenControl) {
@@ -53,7 +53,7 @@ TEST_F(FocusRulesTest, LeftDialogSendsThePlayerOnFromTheChosenControl) {
         TForm dialog(50, 20);
         AnswerNextModal([&](QWidget*) { dialog.SetModalResult(result); });
         dialog.ShowModal();
-        EXPECT_TRUE(chosen->Focused()) << "result " << result;
+        EXPECT_TRUE(HoldsFocus(*chosen)) << "result " << result;
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(FocusRulesTest, PressedButtonSendsThePlayerOnFromTheChosenControl) {
     last->SetFocus();
     PressKey(form, Qt::Key_Space);
     EXPECT_EQ(pressed, 1);
-    EXPECT_TRUE(chosen->Focused());
+    EXPECT_TRUE(HoldsFocus(*chosen));
     PressKey(form, Qt::Key_Space);
     EXPECT_EQ(pressed, 1) << "the same key again pressed the other button";
 }

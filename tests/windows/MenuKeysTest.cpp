@@ -83,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Ctrl+Q is the shortcut of the item «Выход» itself, so it runs the item's own handler.
 TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
-    EXPECT_EQ(Tkubik->MExit->ShortCut(), "Ctrl+Q");
+    const QAction* exit =
+        Tkubik->Window()->findChild<QMenuBar*>()->actions()[0]->menu()->actions().back();
+    EXPECT_EQ(exit->text().toStdString(), "Вы&ход");
+    EXPECT_EQ(exit->shortcut().toString(QKeySequence::PortableText).toStdString(), "Ctrl+Q");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1), "");
 }

@@ -7,6 +7,7 @@
 #include "players/UNew.h"
 #include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
+#include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Reader.h"
 #include "tests/support/Throws.h"
@@ -15,7 +16,6 @@
 #include "windows/UHelp.h"
 #include "windows/URek.h"
 
-#include <gmock/gmock.h>
 
 #include <array>
 
@@ -195,11 +195,8 @@ TEST_F(ScreenReaderTest, RestingPlaceTellsWhatToDoUntilAPlayerEnters) {
         return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
     };
     EXPECT_EQ(Tkubik->Window()->focusWidget(), Tkubik->Widget());
-    EXPECT_THAT(hint(), testing::HasSubstr("Новый игрок: " + Tkubik->MNew->ShortCut() + "."));
-    EXPECT_THAT(hint(), testing::HasSubstr("Войти: " + Tkubik->MOpen->ShortCut() + "."));
-    EXPECT_THAT(hint(), testing::HasSubstr("Справка: " + Tkubik->MHelp->ShortCut() + "."));
-    EXPECT_THAT(hint(), testing::HasSubstr("Лучший результат: " + Tkubik->MLuch->ShortCut() + "."));
-    EXPECT_THAT(hint(), testing::HasSubstr("Выход: " + Tkubik->MExit->ShortCut() + "."));
+    EXPECT_EQ(hint(), "Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. "
+                      "Лучший результат: Ctrl+H. Выход: Ctrl+Q.");
     Tkubik->Window()->hide();
 }
 
@@ -217,7 +214,7 @@ TEST_F(ScreenReaderTest, RestingPlaceTellsThatTheDiceRoll) {
     EXPECT_EQ(Tkubik->Window()->focusWidget(), Tkubik->Widget());
     EXPECT_EQ(hint(), "Катятся.");
     TickRoll(kThrowTicks);
-    EXPECT_TRUE(Tkubik->Stavka->Focused());
+    EXPECT_TRUE(HoldsFocus(*Tkubik->Stavka));
     EXPECT_EQ(hint(), "");
     Tkubik->Window()->hide();
 }
