@@ -28,6 +28,7 @@ enum class Step {
     Down,
     Menu,
     Help,
+    HideAndShow,
     Settle
 };
 
@@ -48,6 +49,16 @@ void OpenAndLeaveMenu() {
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr) << "the menu did not open";
     QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+// The window minimized and brought back, as a task bar does it, not as the game shows it.
+void HideAndShowAgain() {
+    QWidget* window = Tkubik->Window();
+    window->showMinimized();
+    window->hide();
+    window->showNormal();
+    window->activateWindow();
     QCoreApplication::processEvents();
 }
 
@@ -100,6 +111,8 @@ protected:
             return OpenAndLeaveMenu();
         case Step::Help:
             return OpenAndCloseHelp();
+        case Step::HideAndShow:
+            return HideAndShowAgain();
         case Step::Space:
         case Step::Enter:
             // On «Выход» the key would end the test's process with the game.
@@ -174,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "nothing",
                        true},
         MainWindowCase{"HelpClosedGoesBackToTheStake", {Register, Tab, Help}, "Ставка + 10"},
+        MainWindowCase{"HiddenAndShownKeepsTheStake", {Register, HideAndShow}, "Ставка + 10"},
+        MainWindowCase{"HiddenDuringTheRollThenSettled",
+                       {Register, Space, Tab, Space, HideAndShow, Settle},
+                       "Ставка + 10"},
         MainWindowCase{
             "RefusalAnsweredGoesBackToTheStake", {Register, Tab, Tab, Refused}, "Ставка + 10"},
         MainWindowCase{"ThrowRolling", {Register, Space, Tab, Space}, "nothing", true},
