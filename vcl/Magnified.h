@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QImage;
 class QPainter;
 
 // Draws what draw paints inside rect as it looks at 1× and magnifies it, without smoothing, to
@@ -12,3 +13,10 @@ class QPainter;
 // straight onto the painter. Only for lines and fills: text drawn so would not be sharp.
 void DrawMagnified(QPainter& painter, const QRect& rect,
                    const std::function<void(QPainter&)>& draw);
+
+// The size in device pixels that rect covers on the painter.
+QSize DeviceSize(const QPainter& painter, const QRect& rect);
+
+// Draws a picture into rect: one of rect's device size one to one, any other magnified on the
+// device grid as DrawMagnified does.
+void DrawPicture(QPainter& painter, const QRect& rect, const QImage& picture);

@@ -90,21 +90,8 @@ changed_since() {
 }
 
 start_x
-# Weston's X11 back end takes its pointer's place only from an X Enter event. A pointer that
-# starts inside Weston's window never enters it, so Weston would keep its own at (0, 0) and
-# clamp every later move; parked outside, the first move enters where it goes.
-xdotool mousemove 1023 767
 socket=grokhty-wayland-$$
-# No on-screen keyboard pops up over the windows for the name field.
-printf '[input-method]\npath=\n' >"$e2e_tmp/weston.ini"
-weston --config="$e2e_tmp/weston.ini" --backend=x11-backend.so --socket="$socket" \
-    --width=1000 --height=740 --idle-time=0 --use-pixman \
-    >"$e2e_tmp/weston.log" 2>&1 &
-e2e_pids+=("$!")
-wait_for 10 "Weston" test -S "$XDG_RUNTIME_DIR/$socket"
-# Keys go to the X window with the focus: Weston's, which passes them to its focused client.
-wait_for 10 "Weston's window" grep -q 'x11 output .* window id' "$e2e_tmp/weston.log"
-xdotool windowfocus --sync "$(grep -ao 'x11 output .* window id [0-9]*' "$e2e_tmp/weston.log" | grep -o '[0-9]*$')"
+start_weston "$socket"
 
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"

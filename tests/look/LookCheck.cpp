@@ -3,10 +3,13 @@
 // across desktops. It also checks that every text of the menu, the hint and the boxes stands
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
-// Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [Qt options such as -style]
+// Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--recoloured-text]
+//                   [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
 // game starts, as a desktop's colour scheme and font settings do;
-// --expect-dark-desktop fails unless the desktop's palette is dark when the game starts.
+// --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
+// --recoloured-text draws every text of the four windows, their titles too, in another colour,
+// so that the pixels that differ from a plain run are the texts'.
 #include "game/Messages.h"
 #include "game/Random.h"
 #include "players/UNew.h"
@@ -18,9 +21,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 
@@ -35,6 +40,7 @@ struct Options {
     QString dir;
     bool darkDesktop = false;
     bool expectDarkDesktop = false;
+    bool recolouredText = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -45,6 +51,8 @@ Options ParseOptions(int argc, char** argv) {
             options.darkDesktop = true;
         else if (arg == "--expect-dark-desktop")
             options.expectDarkDesktop = true;
+        else if (arg == "--recoloured-text")
+            options.recolouredText = true;
         else
             options.dir = QString::fromStdString(arg);
     }
@@ -116,9 +124,34 @@ void Present(QWidget& window) {
     WaitFor([&window] { return window.isActiveWindow(); });
 }
 
-void SaveForm(const QString& dir, const char* name, TForm& form) {
+// Every text of the window in a colour no window has, and another title.
+void RecolourText(QWidget& window) {
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.append(&window);
+    for (QWidget* widget : widgets) {
+        QPalette palette = widget->palette();
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                          QPalette::HighlightedText})
+            palette.setColor(QPalette::All, role, QColor(255, 0, 255));
+        widget->setPalette(palette);
+    }
+    window.setWindowTitle("W " + window.windowTitle());
+}
+
+// A text cursor is drawn as tall as its text's line at the screen's resolution: it is text.
+void HideTextCursor(QWidget& window) {
+    QWidget* focused = window.focusWidget();
+    if (focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QTextEdit*>(focused)))
+        focused->clearFocus();
+    QApplication::processEvents();
+}
+
+void SaveForm(const Options& options, const char* name, TForm& form) {
+    if (options.recolouredText) RecolourText(*form.Window());
+    const QString& dir = options.dir;
     form.Show();
     Present(*form.Window());
+    if (options.recolouredText) HideTextCursor(*form.Window());
     Save(dir, name, *form.Window());
     form.Window()->hide();
 }
@@ -201,14 +234,15 @@ int main(int argc, char** argv) {
     Application->SetTitle("Грохты");
     Application->SetIcon(":/icon");
     Application->CreateForm(Tkubik);
-    SaveForm(options.dir, "main", *Tkubik);
+    SaveForm(options, "main", *Tkubik);
     Application->CreateForm(FHelp);
-    SaveForm(options.dir, "help", *FHelp);
+    SaveForm(options, "help", *FHelp);
     Application->CreateForm(FNew);
-    SaveForm(options.dir, "name", *FNew);
+    SaveForm(options, "name", *FNew);
     Application->CreateForm(FRek);
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
-    SaveForm(options.dir, "best", *FRek);
+    SaveForm(options, "best", *FRek);
+    if (options.recolouredText) return failures == 0 ? 0 : 1;
     SaveMenu(options.dir);
     SaveHint(options.dir);
     SaveBox(options.dir, "message", [] { ShowMessage(PlayerNotFound("Вася")); });
