@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -124,7 +125,8 @@ void Present(QWidget& window) {
     WaitFor([&window] { return window.isActiveWindow(); });
 }
 
-// Every text of the window in a colour no window has, and another title.
+// Every text of the window in a colour no window has, another title, and an icon that the
+// caption draws at the screen's resolution, as it does a text.
 void RecolourText(QWidget& window) {
     QList<QWidget*> widgets = window.findChildren<QWidget*>();
     widgets.append(&window);
@@ -136,6 +138,9 @@ void RecolourText(QWidget& window) {
         widget->setPalette(palette);
     }
     window.setWindowTitle("W " + window.windowTitle());
+    QPixmap plain(16, 16);
+    plain.fill(Qt::magenta);
+    window.setWindowIcon(QIcon(plain));
 }
 
 // A text cursor is drawn as tall as its text's line at the screen's resolution: it is text.
