@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kClassicStyle = "Windows";
 
 // What the style draws of a control without its text: edges, bevels, fills and glyphs.
-bool TextFree(QStyle::ControlElement element) {
+bool TextFree(QStyle::ControlElement element, const QStyleOption* option) {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (item && item->menuItemType == QStyleOptionMenuItem::Separator) return true;
     switch (element) {
     case QStyle::CE_PushButtonBevel:
     case QStyle::CE_ShapedFrame:
@@ -49,7 +51,8 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-        if (!TextFree(element)) return QProxyStyle::drawControl(element, option, painter, widget);
+        if (!TextFree(element, option))
+            return QProxyStyle::drawControl(element, option, painter, widget);
         DrawMagnified(*painter, option->rect, [&](QPainter& oneX) {
             QProxyStyle::drawControl(element, option, &oneX, widget);
         });

@@ -74,6 +74,19 @@ minimized() {
     [[ $(requested set_minimized) == "$main" ]]
 }
 
+minimized_twice() {
+    [[ $(requested set_minimized) == "$main"$'\n'"$main" ]]
+}
+
+# popups: prints how many popups, menus and hints, the game has opened.
+popups() {
+    grep -c 'get_popup(' "$log" || true
+}
+
+popups_past() {
+    (($(popups) > $1))
+}
+
 # pointer_in TITLE X Y: the pointer is over the window titled TITLE, at (X, Y) of its surface.
 pointer_in() {
     [[ $(python3 "$(dirname "$0")/wayland_log.py" pointer "$log") == "$1	$2 $3" ]]
@@ -159,5 +172,20 @@ at=$(caption_of "$main" 414)
 read -r left top width <<<"$at"
 xdotool mousemove $((left + width - 26)) $((top + 9)) click 1
 wait_for 5 "the game to ask to be minimized" minimized
+kill -TERM "$game_pid"
+expect_exit 0
+
+# The caption's icon and Alt+Space open the window menu; its Minimize minimizes the game.
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
+at=$(caption_of "$main" 414)
+read -r left top width <<<"$at"
+popups=$(popups)
+keys_to "$main" alt+space
+wait_for 5 "the window menu to open by Alt+Space" popups_past "$popups"
+xdotool key Escape
+xdotool mousemove $((left + 8)) $((top + 8)) click 1
+wait_for 5 "the window menu to open from the icon" popups_past $((popups + 1))
+xdotool key --delay 100 Up Up Return
+wait_for 5 "Minimize in the window menu to minimize the game" minimized_twice
 kill -TERM "$game_pid"
 expect_exit 0
