@@ -105,6 +105,7 @@ protected:
     }
 
     void mousePressEvent(QMouseEvent* event) override {
+        if (movesOnPress_) return MoveOnPress(event);
         if (event->button() != Qt::LeftButton ||
             !CaptionRect().contains(event->position().toPoint()))
             return event->ignore();
@@ -191,7 +192,21 @@ private:
     }
 
     void OpenMenu() {
-        OpenWindowMenu(window(), mapToGlobal(IconRect().bottomLeft() + QPoint(0, 2)), minimizes_);
+        OpenWindowMenu(window(), mapToGlobal(IconRect().bottomLeft() + QPoint(0, 2)), minimizes_,
+                       [this] { AwaitMovingPress(); });
+    }
+
+    // A compositor moves a window only while a button pressed on it is held: after Move in the
+    // menu, the next press anywhere in the window drags it.
+    void AwaitMovingPress() {
+        movesOnPress_ = true;
+        grabMouse(Qt::SizeAllCursor);
+    }
+
+    void MoveOnPress(QMouseEvent* event) {
+        movesOnPress_ = false;
+        releaseMouse();
+        if (event->button() == Qt::LeftButton) window()->windowHandle()->startSystemMove();
     }
 
     // Close always, minimize where the window asks for it, never maximize.
@@ -229,6 +244,7 @@ private:
     const bool minimizes_;
     QStyle::SubControl pressed_ = QStyle::SC_None;
     bool overPressed_ = true;
+    bool movesOnPress_ = false;
 };
 
 } // namespace

@@ -175,14 +175,19 @@ wait_for 5 "the game to ask to be minimized" minimized
 kill -TERM "$game_pid"
 expect_exit 0
 
-# The caption's icon and Alt+Space open the window menu; its Minimize minimizes the game.
+# Alt+Space and the caption's icon open the window menu. After its Move the next press drags
+# the window from wherever it is pressed; its Minimize minimizes the game.
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
 at=$(caption_of "$main" 414)
 read -r left top width <<<"$at"
 popups=$(popups)
 keys_to "$main" alt+space
 wait_for 5 "the window menu to open by Alt+Space" popups_past "$popups"
-xdotool key Escape
+xdotool key --delay 100 Up Up Up Return mousemove $((left + 100)) $((top + 150)) sleep 0.2 \
+    mousedown 1 sleep 0.2 mousemove $((left + 120)) $((top + 165)) sleep 0.2 \
+    mousemove $((left + 140)) $((top + 180)) sleep 0.2 mouseup 1
+wait_for 5 "Move in the window menu to move the window" caption_is $((left + 40)) $((top + 30)) 414
+left=$((left + 40)) top=$((top + 30))
 xdotool mousemove $((left + 8)) $((top + 8)) click 1
 wait_for 5 "the window menu to open from the icon" popups_past $((popups + 1))
 xdotool key --delay 100 Up Up Return

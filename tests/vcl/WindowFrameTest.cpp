@@ -267,18 +267,40 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"AltSpaceInADialog", TBorderIcons::CloseOnly, true, kDialogItems}),
     ByLabel);
 
+// Chooses the item of the window menu that Alt+Space opens.
+void Choose(const TForm& form, const QString& item) {
+    PressKey(form, Qt::Key_Space, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        if (action->text() == item) action->trigger();
+    menu->close();
+}
+
 TEST(WindowFrameTest, MinimizeInTheWindowMenuMinimizes) {
     TForm form(200, 100);
     form.SetBorderIcons(TBorderIcons::MinimizeAndClose);
     QWidget* window = form.Window();
     DrawOwnFrame(window);
     form.Show();
-    PressKey(form, Qt::Key_Space, Qt::AltModifier);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions())
-        if (action->text() == "&Свернуть") action->trigger();
+    Choose(form, "&Свернуть");
     EXPECT_TRUE(window->isMinimized());
+}
+
+// The press that follows Move anywhere in the window goes to the frame, which hands it to
+// the compositor to drag the window; the controls never see it.
+TEST(WindowFrameTest, AfterMoveInTheWindowMenuThePressAnywhereIsTheFrames) {
+    TForm form(200, 100);
+    QWidget* window = form.Window();
+    DrawOwnFrame(window);
+    form.Show();
+    Choose(form, "&Переместить");
+    QWidget* frame = QWidget::mouseGrabber();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), window->rect());
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 80));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(100, 80));
 }
 
 } // namespace
