@@ -72,6 +72,9 @@ public:
         lower();
         auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
         connect(menuKey, &QShortcut::activated, this, &OwnFrame::OpenMenu);
+        // The menu's Close names the key, which no compositor need know.
+        auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
+        connect(closeKey, &QShortcut::activated, window, &QWidget::close);
     }
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::TitleBar; }

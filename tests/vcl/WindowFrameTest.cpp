@@ -267,6 +267,17 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"AltSpaceInADialog", TBorderIcons::CloseOnly, true, kDialogItems}),
     ByLabel);
 
+// The key that the window menu's Close names closes the window.
+TEST(WindowFrameTest, AltF4Closes) {
+    TForm form(200, 100);
+    int closes = 0;
+    form.OnClose = [&] { ++closes; };
+    DrawOwnFrame(form.Window());
+    form.Show();
+    PressKey(form, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(closes, 1);
+}
+
 // Chooses the item of the window menu that Alt+Space opens.
 void Choose(const TForm& form, const QString& item) {
     PressKey(form, Qt::Key_Space, Qt::AltModifier);
