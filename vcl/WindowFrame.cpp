@@ -52,7 +52,7 @@ void DrawGlyph(QPainter& painter, QPoint box, const Glyph& glyph) {
 }
 
 // The icon's own picture for the size the caption shows it at on this screen, else its
-// smallest one, magnified without smoothing.
+// 16-pixel one, magnified without smoothing.
 QImage CaptionIcon(const QIcon& icon, QSize deviceSize) {
     const QList<QSize> sizes = icon.availableSizes();
     const QSize size = sizes.contains(deviceSize) ? deviceSize : QSize(kIconSize, kIconSize);
@@ -102,7 +102,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         DrawMagnified(painter, rect(), [this](QPainter& oneX) { DrawEdgesAndBoxes(oneX); });
-        const QRect icon(CaptionRect().topLeft() + kIconOffset, QSize(kIconSize, kIconSize));
+        const QRect icon = IconRect();
         DrawPicture(painter, icon, CaptionIcon(window()->windowIcon(), DeviceSize(painter, icon)));
         DrawTitle(painter);
     }
@@ -115,7 +115,7 @@ protected:
         if (IconRect().contains(event->position().toPoint())) return OpenMenu();
         pressed_ = ControlAt(event->position().toPoint());
         overPressed_ = true;
-        if (pressed_ == QStyle::SC_TitleBarLabel || pressed_ == QStyle::SC_TitleBarSysMenu) {
+        if (pressed_ == QStyle::SC_TitleBarLabel) {
             pressed_ = QStyle::SC_None;
             window()->windowHandle()->startSystemMove();
         }

@@ -4,12 +4,13 @@
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
 // Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--recoloured-text]
-//                   [Qt options such as -style]
+//                   [--windows-only] [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
 // game starts, as a desktop's colour scheme and font settings do;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
 // --recoloured-text draws every text of the four windows, their titles too, in another colour,
-// so that the pixels that differ from a plain run are the texts'.
+// so that the pixels that differ from a plain run are the texts'; --windows-only draws the four
+// windows alone.
 #include "game/Messages.h"
 #include "game/Random.h"
 #include "players/UNew.h"
@@ -42,6 +43,7 @@ struct Options {
     bool darkDesktop = false;
     bool expectDarkDesktop = false;
     bool recolouredText = false;
+    bool windowsOnly = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -54,6 +56,8 @@ Options ParseOptions(int argc, char** argv) {
             options.expectDarkDesktop = true;
         else if (arg == "--recoloured-text")
             options.recolouredText = true;
+        else if (arg == "--windows-only")
+            options.windowsOnly = true;
         else
             options.dir = QString::fromStdString(arg);
     }
@@ -137,18 +141,16 @@ void RecolourText(QWidget& window) {
             palette.setColor(QPalette::All, role, QColor(255, 0, 255));
         widget->setPalette(palette);
     }
+    // A text cursor is as tall as its line at the screen's resolution, so it is text too;
+    // without one here, it is found wherever the plain run shows it, focused when it was.
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        edit->setReadOnly(true);
+    for (QTextEdit* memo : window.findChildren<QTextEdit*>())
+        memo->setTextInteractionFlags(Qt::NoTextInteraction);
     window.setWindowTitle("W " + window.windowTitle());
     QPixmap plain(16, 16);
     plain.fill(Qt::magenta);
     window.setWindowIcon(QIcon(plain));
-}
-
-// A text cursor is drawn as tall as its text's line at the screen's resolution: it is text.
-void HideTextCursor(QWidget& window) {
-    QWidget* focused = window.focusWidget();
-    if (focused && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QTextEdit*>(focused)))
-        focused->clearFocus();
-    QApplication::processEvents();
 }
 
 void SaveForm(const Options& options, const char* name, TForm& form) {
@@ -156,7 +158,6 @@ void SaveForm(const Options& options, const char* name, TForm& form) {
     const QString& dir = options.dir;
     form.Show();
     Present(*form.Window());
-    if (options.recolouredText) HideTextCursor(*form.Window());
     Save(dir, name, *form.Window());
     form.Window()->hide();
 }
@@ -247,7 +248,7 @@ int main(int argc, char** argv) {
     Application->CreateForm(FRek);
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
     SaveForm(options, "best", *FRek);
-    if (options.recolouredText) return failures == 0 ? 0 : 1;
+    if (options.windowsOnly) return failures == 0 ? 0 : 1;
     SaveMenu(options.dir);
     SaveHint(options.dir);
     SaveBox(options.dir, "message", [] { ShowMessage(PlayerNotFound("Вася")); });

@@ -16,8 +16,8 @@ render() {
     shift
     for run in plain text; do
         mkdir -p "$out/$run"
-        local options=()
-        [[ $run == plain ]] || options=(--recoloured-text)
+        local options=(--windows-only)
+        [[ $run == plain ]] || options+=(--recoloured-text)
         (cd "$play" && env "$@" "$LOOK_CHECK" "$out/$run" "${options[@]}") >"$out/$run.log" 2>&1 ||
             fail "drawing at $out/$run: $(<"$out/$run.log")"
     done
