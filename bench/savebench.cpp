@@ -47,20 +47,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 1000;
-    game.playerName = "bench";
-    game.playerFile = "bench.dat";
-    game.pocket = 40;
-    game.recordName = "bench";
-    game.recordMoney = 40;
+    GameState state;
+    state.playerName = "bench";
+    state.playerFile = "bench.dat";
+    state.pocket = 40;
+    state.recordName = "bench";
+    state.recordMoney = 40;
     // Each save holds a new amount, as after a settlement: a best result that did not
     // go up is not written at all.
-    const auto player = [] {
-        ++game.pocket;
-        return static_cast<bool>(SavePlayer(game));
+    const auto player = [&state] {
+        ++state.pocket;
+        return static_cast<bool>(SavePlayer(state));
     };
-    const auto record = [] {
-        ++game.recordMoney;
-        return static_cast<bool>(SaveRecord(game));
+    const auto record = [&state] {
+        ++state.recordMoney;
+        return static_cast<bool>(SaveRecord(state));
     };
     const bool saved = Report("player", player, rounds) && Report("record", record, rounds) &&
                        Report("floor", PlainDurableSave, rounds);

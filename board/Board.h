@@ -5,7 +5,8 @@ class TImage;
 class TLabel;
 class TPanel;
 
-// The main window's named controls that the game draws on, writes to or switches.
+// The main window's named controls that the game draws on, writes to or switches, and what
+// the board itself keeps between two draws.
 struct Board {
     TImage* ImL = nullptr;
     TImage* ImR = nullptr;
@@ -22,4 +23,6 @@ struct Board {
     TButton* Brosok = nullptr;
     TButton* Stavka = nullptr;
     TButton* Vse = nullptr;
+    // The mushroom's looking face that the next blink shows, counted from 1.
+    int blinkFrame = 1;
 };

@@ -1,7 +1,6 @@
 #include "board/Drawing.h"
 
 #include "board/Pictures.h"
-#include "game/GameState.h"
 #include "game/Random.h"
 #include "vcl/Image.h"
 
@@ -21,12 +20,12 @@ void DrawDecorDice(const Board& board) {
 }
 
 // The dice of a roll tick are drawn without a word: a screen reader hears them settled.
-void RollDice(const Board& board) {
-    for (auto& die : game.dice)
+void RollDice(const Board& board, GameState& state) {
+    for (auto& die : state.dice)
         die = RandomDie();
-    DrawSlot(*board.k1, game.dice[0]);
-    DrawSlot(*board.k2, game.dice[1]);
-    DrawSlot(*board.k3, game.dice[2]);
+    DrawSlot(*board.k1, state.dice[0]);
+    DrawSlot(*board.k2, state.dice[1]);
+    DrawSlot(*board.k3, state.dice[2]);
 }
 
 void AnnounceDice(const Board& board) {
@@ -39,8 +38,8 @@ void DrawStrip(const Board& board) {
         DrawSlot(*board.Im, RandomDie(), kDieSize * i, 0);
 }
 
-void Blink(const Board& board) {
-    if (game.blinkFrame > 2) game.blinkFrame = 1;
-    ShowSlot(*board.Igrib, game.blinkFrame + kLookSlot - 1);
-    ++game.blinkFrame;
+void Blink(Board& board) {
+    if (board.blinkFrame > 2) board.blinkFrame = 1;
+    ShowSlot(*board.Igrib, board.blinkFrame + kLookSlot - 1);
+    ++board.blinkFrame;
 }

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/GameState.h"
 
 // Random dice on the four decorative images, and sixes on the three dice of a throw.
 void DrawDecorDice(const Board& board);
-// Three new dice for a roll tick, kept in the game state and drawn on k1, k2, k3.
-void RollDice(const Board& board);
+// Three new dice for a roll tick, kept in the state and drawn on k1, k2, k3.
+void RollDice(const Board& board, GameState& state);
 // Tells a listening screen reader what the three dice show, once they have settled.
 void AnnounceDice(const Board& board);
 // Twenty random dice side by side along the bottom strip.
 void DrawStrip(const Board& board);
 // The mushroom's idle blink: its two looking faces in turn.
-void Blink(const Board& board);
+void Blink(Board& board);

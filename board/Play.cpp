@@ -4,7 +4,6 @@
 #include "board/Pictures.h"
 #include "game/Constants.h"
 #include "game/FileMessages.h"
-#include "game/GameState.h"
 #include "game/Messages.h"
 #include "game/PlayDirectory.h"
 #include "game/Rules.h"
@@ -25,25 +24,25 @@ void ShowButtons(const Board& board, ButtonState state) {
     board.Vse->SetEnabled(playing);
 }
 
-void ShowMoney(const Board& board) {
-    board.Karman->SetCaption("Карман:    " + IntToStr(game.pocket) + " $");
+void ShowMoney(const Board& board, const GameState& state) {
+    board.Karman->SetCaption("Карман:    " + IntToStr(state.pocket) + " $");
     board.Karman->SetAlignment(TAlignment::Center);
-    board.Bank->SetCaption("Банк:    " + IntToStr(game.bank) + " $");
+    board.Bank->SetCaption("Банк:    " + IntToStr(state.bank) + " $");
 }
 
-void NewGame(const Board& board) {
+void NewGame(const Board& board, GameState& state) {
     ShowSlot(*board.Igrib, kGrinSlot);
-    StartGame(game);
+    StartGame(state);
     ShowButtons(board, ButtonState::Ready);
-    ShowMoney(board);
+    ShowMoney(board, state);
     DrawDecorDice(board);
 }
 
 namespace {
 
-bool ShowStake(const Board& board, bool staked) {
+bool ShowStake(const Board& board, const GameState& state, bool staked) {
     if (!staked) return false;
-    ShowMoney(board);
+    ShowMoney(board, state);
     board.Brosok->SetEnabled(true);
     return true;
 }
@@ -63,44 +62,44 @@ void TellIfPlayDirectoryMoved(bool saved) {
 
 } // namespace
 
-bool StakeTen(const Board& board) {
-    return ShowStake(board, StakeStep(game));
+bool StakeTen(const Board& board, GameState& state) {
+    return ShowStake(board, state, StakeStep(state));
 }
 
-bool StakeEverything(const Board& board) {
-    return ShowStake(board, StakeAll(game));
+bool StakeEverything(const Board& board, GameState& state) {
+    return ShowStake(board, state, StakeAll(state));
 }
 
-void Throw(const Board& board) {
+void Throw(const Board& board, GameState& state) {
     ShowButtons(board, ButtonState::Rolling);
-    StartThrow(game);
+    StartThrow(state);
 }
 
-std::optional<Settlement> RollTick(const Board& board) {
-    if (!game.rolling) return std::nullopt;
-    RollDice(board);
-    if (!CountRollTick(game)) return std::nullopt;
+std::optional<Settlement> RollTick(const Board& board, GameState& state) {
+    if (!state.rolling) return std::nullopt;
+    RollDice(board, state);
+    if (!CountRollTick(state)) return std::nullopt;
     // All four buttons come back; the settlement takes "Бросок" away again.
     ShowButtons(board, ButtonState::Staked);
-    return SettleRoll(board);
+    return SettleRoll(board, state);
 }
 
-Settlement SettleRoll(const Board& board) {
-    const Money before = game.pocket;
-    const Outcome outcome = Settle(game);
-    const Money won = game.pocket - before;
+Settlement SettleRoll(const Board& board, GameState& state) {
+    const Money before = state.pocket;
+    const Outcome outcome = Settle(state);
+    const Money won = state.pocket - before;
     AnnounceDice(board);
     ShowSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
     // The player's own file first, and every save before any box: a box waits on the
     // player, and whatever ends the game meanwhile must find the throw saved.
     ReturnToPlayDirectory();
-    const SaveOutcome player = SavePlayer(game);
-    TakeRecordIfBeaten(game);
-    const SaveOutcome record = SaveUnsavedRecord(game);
+    const SaveOutcome player = SavePlayer(state);
+    TakeRecordIfBeaten(state);
+    const SaveOutcome record = SaveUnsavedRecord(state);
     board.Brosok->SetEnabled(false);
-    ShowMoney(board);
+    ShowMoney(board, state);
     if (!player)
-        ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, game.playerFile, player.error));
+        ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, state.playerFile, player.error));
     // A record that waits on another game's save is kept for the next chance, unannounced.
     if (!record && record.error != EWOULDBLOCK)
         ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile, record.error));

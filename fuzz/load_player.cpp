@@ -3,20 +3,7 @@
 #include "fuzz/FuzzPlayDir.h"
 #include "game/RegularFile.h"
 #include "game/SaveFiles.h"
-
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-int LowestFreeFd() {
-    const int fd = open("/dev/null", O_RDONLY);
-    close(fd);
-    return fd;
-}
-
-} // namespace
+#include "tests/support/FreeFd.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     EnterFuzzPlayDir();

@@ -30,7 +30,7 @@ mode_t PlainFileMode() {
 // follow it in a shared directory. A link that leads nowhere leads to a new file there.
 std::optional<fs::path> Resolve(fs::path path, int& error) {
     for (int hop = 0; hop < kMostLinks; ++hop) {
-        struct stat found {};
+        struct stat found = {};
         if (lstat(path.c_str(), &found) != 0) {
             if (errno == ENOENT) return path;
             error = errno;
@@ -57,7 +57,7 @@ std::optional<fs::path> Resolve(fs::path path, int& error) {
 // permission; a plain one where there was no file or no regular one. Nothing for a file
 // this user may not write: writing it in place would fail, so replacing it must too.
 std::optional<mode_t> ModeFor(const fs::path& path, int& error) {
-    struct stat old {};
+    struct stat old = {};
     if (stat(path.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) return PlainFileMode();
     if (access(path.c_str(), W_OK) != 0) {
         error = errno;

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 enum class Found { Missing, NotAFile, Unreadable, File };
 
 Found WhatLiesAt(const std::string& path) {
-    struct stat found {};
+    struct stat found = {};
     if (stat(path.c_str(), &found) != 0) {
         if (errno == EACCES) return Found::Unreadable;
         // A link that leads nowhere is there all the same, and the launcher leaves it be.
@@ -90,20 +90,31 @@ std::string RecordAdvice(Found found) {
     return "";
 }
 
-// Ends every advice on a failed save: the game tries again by itself.
-constexpr const char* kNextTime = "\nи игра сохранит его в следующий раз.";
+// Who saves again after a failed save, as the advice ends: after a comma, as a sentence of
+// its own, or after a semicolon. A throw's save is tried again by the game on the next throw;
+// a registration ends, and only the player can try it again.
+struct Retry {
+    const char* joined;
+    const char* sentence;
+    const char* clause;
+};
+constexpr Retry kGameRetries{"\nи игра сохранит его в следующий раз.",
+                             "Игра попробует снова в следующий раз.",
+                             "игра попробует снова в следующий раз."};
+constexpr Retry kPlayerRetries{"\nи зарегистрируйтесь снова.", "Зарегистрируйтесь снова.",
+                               "зарегистрируйтесь снова."};
 
 bool CurrentDirectoryNamed() {
     return !CurrentDirectoryPath().empty();
 }
 
-std::string LostDirectoryAdvice() {
+std::string LostDirectoryAdvice(const Retry& retry) {
     if (PlayDirectoryReplaced())
         return "Папку игры удалили, и на её месте теперь другая.\n"
                "В неё эта игра не пишет: закройте игру\nи запустите её снова.";
     return std::string("Папки игры нет на месте: её удалили, переименовали\n"
                        "или отключили её диск. Верните её на место,") +
-           kNextTime;
+           retry.joined;
 }
 
 fs::path DirectoryOf(const std::string& file) {
@@ -128,8 +139,7 @@ bool LockedAgainstChanges(const fs::path& path) {
 
 // In a shared directory with the sticky bit, such as /tmp, only a file's owner may replace it.
 bool OthersFileInSharedDirectory(const std::string& file) {
-    struct stat dir {
-    }, found{};
+    struct stat dir = {}, found = {};
     return stat(DirectoryOf(file).c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
            lstat(file.c_str(), &found) == 0 && found.st_uid != geteuid();
 }
@@ -139,65 +149,66 @@ constexpr const char* kOwnPlayDirectory = "Играйте в своей папк
 
 // What refuses even the file's owner: the file or its directory locked against changes,
 // which only its owner or root can lift; or another user's file in a shared directory.
-std::string RefusedChangeAdvice(const std::string& file) {
+std::string RefusedChangeAdvice(const std::string& file, const Retry& retry) {
     const std::string lift = "Защиту снимает владелец или root командой\nchattr -i ";
     if (LockedAgainstChanges(file))
-        return "Файл защищён от изменений (chattr +i).\n" + lift + FullPath(file) + kNextTime;
+        return "Файл защищён от изменений (chattr +i).\n" + lift + FullPath(file) + retry.joined;
     if (LockedAgainstChanges(DirectoryOf(file)))
         return "Папка игры защищена от изменений (chattr +i).\n" + lift + FullDirectoryPath(file) +
-               kNextTime;
+               retry.joined;
     if (OthersFileInSharedDirectory(file))
         return std::string("Файл принадлежит другому пользователю, а в этой общей\n"
                            "папке чужой файл заменяет только его владелец.\n") +
                kOwnPlayDirectory;
-    return "Система не даёт менять этот файл (EPERM).\nИгра попробует снова в следующий раз.";
+    return std::string("Система не даёт менять этот файл (EPERM).\n") + retry.sentence;
 }
 
 // What this user may not do: follow another user's link, change the file, or write in its
 // directory, his own (such as one set to mode 000) or another user's.
-std::string AccessAdvice(const std::string& file) {
-    struct stat link {};
+std::string AccessAdvice(const std::string& file, const Retry& retry) {
+    struct stat link = {};
     if (lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid != geteuid())
         return std::string("На месте файла ссылка другого пользователя,\nи игра по ней не "
                            "пишет. Удалите её,") +
-               kNextTime;
+               retry.joined;
     if (access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0)
         return std::string("Игре не дано право менять этот файл.\nРазрешите запись (chmod u+w),") +
-               kNextTime;
-    struct stat dir {};
+               retry.joined;
+    struct stat dir = {};
     if (stat(DirectoryOf(file).c_str(), &dir) == 0 && dir.st_uid == geteuid())
         return "Игре не дано право писать в эту папку.\nРазрешите запись командой\nchmod u+rwx " +
-               FullDirectoryPath(file) + kNextTime;
+               FullDirectoryPath(file) + retry.joined;
     return std::string("Игре не дано право писать в эту папку:\nона принадлежит другому "
                        "пользователю.\n") +
            kOwnPlayDirectory;
 }
 
-std::string SaveAdvice(const std::string& file, int error) {
+std::string SaveAdvice(const std::string& file, int error, const Retry& retry) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
         return std::string("На диске не осталось места (или кончилась квота).\n"
                            "Освободите место,") +
-               kNextTime;
+               retry.joined;
     case EINVAL:
     case ENAMETOOLONG:
     case EILSEQ:
         return "Файловая система не принимает такое имя файла.\n"
                "Выберите другое имя («Новый игрок»).";
     case EPERM:
-        return RefusedChangeAdvice(file);
+        return RefusedChangeAdvice(file, retry);
     case EROFS:
         return std::string("Диск с папкой игры открыт только для чтения.\n"
                            "Подключите его для записи,") +
-               kNextTime;
+               retry.joined;
     case EACCES:
-        return AccessAdvice(file);
+        return AccessAdvice(file, retry);
     case ENOENT:
         return "Папки, в которой должен лежать файл, нет.";
     case EIO:
-        return "Диск не смог записать файл (ошибка ввода-вывода).\n"
-               "Проверьте диск; игра попробует снова в следующий раз.";
+        return std::string("Диск не смог записать файл (ошибка ввода-вывода).\n"
+                           "Проверьте диск; ") +
+               retry.clause;
     case ENOTCONN:
     case ESTALE:
     case ENODEV:
@@ -206,11 +217,27 @@ std::string SaveAdvice(const std::string& file, int error) {
     case EHOSTDOWN:
         return std::string("Диск с папкой игры отключён или недоступен.\n"
                            "Подключите его снова,") +
-               kNextTime;
+               retry.joined;
     default:
         return "Записать файл не удалось (системная ошибка: " + std::string(std::strerror(error)) +
-               ").\nИгра попробует снова в следующий раз.";
+               ").\n" + retry.sentence;
     }
+}
+
+std::string SaveFailedMessage(const std::string& fixed, const std::string& file, int error,
+                              const Retry& retry) {
+    if (!CurrentDirectoryNamed()) return Message(fixed, file, LostDirectoryAdvice(retry));
+    if (WhatLiesAt(file) == Found::NotAFile)
+        return Message(fixed, file,
+                       kNotAFile + std::string("\nУберите его оттуда,") + retry.joined);
+    const std::string advice = SaveAdvice(file, error, retry);
+    return advice.empty() ? fixed : Message(fixed, file, advice);
+}
+
+// What stays in the player's file after its last save failed; pocket says which pocket.
+std::string PocketLost(const std::string& file, const std::string& pocket) {
+    return Message(kCannotCreatePlayerFile, file,
+                   pocket + " не сохранён:\nв файле остаётся прежняя сумма.");
 }
 
 } // namespace
@@ -232,17 +259,19 @@ std::string DamagedPlayerMessage(const std::string& name, const std::string& fil
 }
 
 std::string CannotSaveMessage(const std::string& fixed, const std::string& file, int error) {
-    if (!CurrentDirectoryNamed()) return Message(fixed, file, LostDirectoryAdvice());
-    if (WhatLiesAt(file) == Found::NotAFile)
-        return Message(fixed, file, kNotAFile + std::string("\nУберите его оттуда,") + kNextTime);
-    const std::string advice = SaveAdvice(file, error);
-    return advice.empty() ? fixed : Message(fixed, file, advice);
+    return SaveFailedMessage(fixed, file, error, kGameRetries);
+}
+
+std::string CannotRegisterMessage(const std::string& file, int error) {
+    return SaveFailedMessage(kCannotCreatePlayerFile, file, error, kPlayerRetries);
 }
 
 std::string PocketLostAtEndMessage(const std::string& file, Money pocket) {
-    return Message(kCannotCreatePlayerFile, file,
-                   "Игра закрывается, и карман " + std::to_string(pocket) +
-                       " $ не сохранён:\nв файле остаётся прежняя сумма.");
+    return PocketLost(file, "Игра закрывается, и карман " + std::to_string(pocket) + " $");
+}
+
+std::string PocketLostOnLeavingMessage(const std::string& file, Money pocket) {
+    return PocketLost(file, "Карман " + std::to_string(pocket) + " $ снова");
 }
 
 std::string RecordLostAtEndMessage(Money money, int error) {

@@ -9,13 +9,17 @@
 std::string CannotOpenRecordMessage();
 std::string DamagedRecordMessage();
 std::string DamagedPlayerMessage(const std::string& name, const std::string& file);
-// A save that failed with error (an errno): the fixed line, where the file is and what
-// the player can do, as far as the reason is known.
+// A throw's save that failed with error (an errno): the fixed line, where the file is and
+// what the player can do, as far as the reason is known; the game saves again next time.
 std::string CannotSaveMessage(const std::string& fixed, const std::string& file, int error);
+// The same for a new player's file, which is never tried again: the player registers again.
+std::string CannotRegisterMessage(const std::string& file, int error);
 // The game ends, and a save that failed during the play failed again: the player's file,
 // or the best result (with EWOULDBLOCK, another game was saving it).
 std::string PocketLostAtEndMessage(const std::string& file, Money pocket);
 std::string RecordLostAtEndMessage(Money money, int error);
+// The same for the pocket, as a player enters the window in the place of the one before.
+std::string PocketLostOnLeavingMessage(const std::string& file, Money pocket);
 // The play directory plays on under another name than it had at the start.
 std::string MovedDirectoryMessage();
 // Only the fixed line when there is no file; more when something else lies in its place.

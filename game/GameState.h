@@ -15,7 +15,6 @@ struct GameState {
     std::array<std::int32_t, 3> dice{0, 0, 0};
     bool rolling = false;
     std::int32_t rollTicks = 0;
-    std::int32_t blinkFrame = 1;
     std::string playerName; // UTF-8, as typed or as stored in the player file
     std::string playerFile; // UTF-8 file name in the play directory: typed name + ".dat"
     std::string recordName; // UTF-8
@@ -26,6 +25,9 @@ struct GameState {
     // The pocket in memory is not in the player's file: its save failed, and the next
     // settlement or the end of the game tries again.
     bool playerUnsaved = false;
+
+    // Field by field, every field: a field added above is compared without a word more.
+    bool operator==(const GameState&) const = default;
 };
 
 extern GameState game;

@@ -28,7 +28,7 @@ std::u32string Folded(const std::string& name) {
 } // namespace
 
 std::string ListedName(const std::string& fileName) {
-    struct stat found {};
+    struct stat found = {};
     if (stat(fileName.c_str(), &found) != 0) return fileName;
     const std::u32string folded = Folded(fileName);
     std::vector<std::string> alike;

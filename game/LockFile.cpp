@@ -31,15 +31,13 @@ bool OwnLockFile(const struct stat& found) {
 // system that shows every file as this user's (exFAT, or FAT, mounted for all users) lets
 // anyone lock a lock file left behind, and that is no game of this player's. Only a holder
 // whose owner can be seen counts; a process this user may not see is taken for a game.
-bool HeldByAnotherUser(int fd) {
-    struct stat opened {};
+bool HeldByAnotherUser(int fd, const ProcessOwner& ownerOf) {
+    struct stat opened = {};
     std::ifstream locks("/proc/locks");
     if (fstat(fd, &opened) != 0) return false;
     for (const pid_t pid : FlockHolders(locks, opened.st_dev, opened.st_ino)) {
-        struct stat holder {};
-        if (stat(("/proc/" + std::to_string(pid)).c_str(), &holder) == 0 &&
-            holder.st_uid != geteuid())
-            return true;
+        const std::optional<uid_t> owner = ownerOf(pid);
+        if (owner && *owner != geteuid()) return true;
     }
     return false;
 }
@@ -53,16 +51,22 @@ std::vector<pid_t> FlockHolders(std::istream& locks, dev_t device, ino_t inode) 
         std::istringstream fields(line);
         std::string number, kind, advisory, access, where;
         long pid = 0;
-        if (!(fields >> number >> kind >> advisory >> access >> pid >> where) ||
-            kind != "FLOCK" || pid <= 0)
+        if (!(fields >> number >> kind >> advisory >> access >> pid >> where) || kind != "FLOCK" ||
+            pid <= 0)
             continue;
         unsigned major = 0, minor = 0;
         unsigned long held = 0;
-        if (std::sscanf(where.c_str(), "%x:%x:%lu", &major, &minor, &held) == 3 &&
-            held == inode && makedev(major, minor) == device)
+        if (std::sscanf(where.c_str(), "%x:%x:%lu", &major, &minor, &held) == 3 && held == inode &&
+            makedev(major, minor) == device)
             holders.push_back(static_cast<pid_t>(pid));
     }
     return holders;
+}
+
+std::optional<uid_t> OwnerOfProcess(pid_t pid) {
+    struct stat process = {};
+    if (stat(("/proc/" + std::to_string(pid)).c_str(), &process) != 0) return std::nullopt;
+    return process.st_uid;
 }
 
 int RetryInterrupted(const std::function<int()>& call) {
@@ -78,8 +82,7 @@ int LockWithoutWaiting(int fd) {
 }
 
 bool StillNamed(const std::string& path, int fd) {
-    struct stat named {
-    }, opened{};
+    struct stat named = {}, opened = {};
     return lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 &&
            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
@@ -96,9 +99,9 @@ bool IsLockFileName(const std::string& fileName) {
            fileName.ends_with(kLockMark);
 }
 
-LockFile::LockFile(std::string path) : path_(std::move(path)) {
+LockFile::LockFile(std::string path, const ProcessOwner& ownerOf) : path_(std::move(path)) {
     for (int attempt = 0; attempt < kAttempts && state_ == State::None; ++attempt)
-        state_ = TryOnce();
+        state_ = TryOnce(ownerOf);
     if (state_ == State::None) {
         state_ = State::Failed;
         error_ = EAGAIN;
@@ -108,9 +111,9 @@ LockFile::LockFile(std::string path) : path_(std::move(path)) {
 // Another user's file under the name, or a link, a directory or a pipe, is no lock of
 // this user's: it is removed where the directory lets this user remove it, and otherwise
 // left, and no lock is taken.
-LockFile::State LockFile::TryOnce() {
+LockFile::State LockFile::TryOnce(const ProcessOwner& ownerOf) {
     const int fd = open(path_.c_str(), kOpenFlags, 0600);
-    struct stat found {};
+    struct stat found = {};
     if (fd < 0 || fstat(fd, &found) != 0) {
         error_ = errno;
         if (fd >= 0) close(fd);
@@ -123,7 +126,7 @@ LockFile::State LockFile::TryOnce() {
     }
     if (LockWithoutWaiting(fd) != 0) {
         error_ = errno;
-        const bool stranger = error_ == EWOULDBLOCK && HeldByAnotherUser(fd);
+        const bool stranger = error_ == EWOULDBLOCK && HeldByAnotherUser(fd, ownerOf);
         close(fd);
         if (stranger) return State::Foreign;
         return error_ == EWOULDBLOCK ? State::Busy : State::Failed;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <istream>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -23,6 +24,10 @@ bool IsLockFileName(const std::string& fileName);
 // The processes that hold a flock on the file of that device and inode, read from the
 // kernel's list of locks (the text of /proc/locks); none that only wait for one.
 std::vector<pid_t> FlockHolders(std::istream& locks, dev_t device, ino_t inode);
+// The owner of a running process, or nothing when this user cannot see it.
+using ProcessOwner = std::function<std::optional<uid_t>(pid_t)>;
+// Reads it off the process's entry in /proc.
+std::optional<uid_t> OwnerOfProcess(pid_t pid);
 
 // A kernel lock on a lock file of the play directory, taken without waiting. The file is
 // this user's own and only he may open it, so no other user can hold it; the kernel lets
@@ -40,7 +45,8 @@ public:
     };
 
     LockFile() = default;
-    explicit LockFile(std::string path);
+    // ownerOf tells whose process holds the lock when it is busy.
+    explicit LockFile(std::string path, const ProcessOwner& ownerOf = OwnerOfProcess);
     ~LockFile();
     LockFile(LockFile&& other) noexcept;
     LockFile& operator=(LockFile&& other) noexcept;
@@ -51,7 +57,7 @@ public:
     int Error() const { return error_; }
 
 private:
-    State TryOnce();
+    State TryOnce(const ProcessOwner& ownerOf);
     void Release();
 
     std::string path_;

@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 std::string noted;
 // The play directory itself, by device and inode, which no rename changes.
-struct stat notedDirectory {};
+struct stat notedDirectory = {};
 
 bool SameDirectory(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -23,7 +23,7 @@ bool DirectoryAtNotedPath(struct stat& found) {
 
 // The directory the game is in has a name: it was not removed, and its disk is attached.
 bool CurrentDirectoryNamed() {
-    struct stat here {};
+    struct stat here = {};
     return !CurrentDirectoryPath().empty() && stat(".", &here) == 0 && here.st_nlink > 0;
 }
 
@@ -40,8 +40,7 @@ std::string PlayDirectoryPath() {
 
 bool PlayDirectoryLost() {
     if (noted.empty()) return false;
-    struct stat atPath {
-    }, here{};
+    struct stat atPath = {}, here = {};
     return stat(noted.c_str(), &atPath) != 0 || stat(".", &here) != 0 ||
            !SameDirectory(atPath, here) || !CurrentDirectoryNamed();
 }
@@ -53,13 +52,13 @@ std::string CurrentDirectoryPath() {
 }
 
 bool PlayDirectoryReplaced() {
-    struct stat atPath {};
+    struct stat atPath = {};
     return !CurrentDirectoryNamed() && DirectoryAtNotedPath(atPath) &&
            !SameDirectory(atPath, notedDirectory);
 }
 
 void ReturnToPlayDirectory() {
-    struct stat atPath {};
+    struct stat atPath = {};
     if (CurrentDirectoryNamed() || !DirectoryAtNotedPath(atPath) ||
         !SameDirectory(atPath, notedDirectory))
         return;

@@ -29,6 +29,10 @@ bool StakeAll(GameState& state) {
     return true;
 }
 
+void ForgetStakeOnEntry(GameState& state) {
+    state.bank = 0;
+}
+
 void StartThrow(GameState& state) {
     state.rolling = true;
     state.rollTicks = 0;

@@ -15,6 +15,10 @@ void StartGame(GameState& state);
 bool StakeStep(GameState& state);
 // Moves the whole pocket to the bank; false when the pocket is empty.
 bool StakeAll(GameState& state);
+// A login goes on with the pocket of the player's file, which holds what was staked and never
+// thrown: the bank is emptied, or that money would count twice. A throw still rolling then
+// settles on the empty bank.
+void ForgetStakeOnEntry(GameState& state);
 // Marks a throw as rolling from its first tick.
 void StartThrow(GameState& state);
 // Counts a roll tick; true at the tick that ends the throw (rolling is then false).

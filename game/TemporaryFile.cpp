@@ -21,7 +21,7 @@ constexpr std::size_t kTailLength = 6;
 void RemoveIfAbandoned(const std::string& name) {
     const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
-    struct stat opened {};
+    struct stat opened = {};
     if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd) == 0 &&
         StillNamed(name, fd))
         unlink(name.c_str());
@@ -31,7 +31,7 @@ void RemoveIfAbandoned(const std::string& name) {
 // A lock file as a game makes it: empty, and this user's. A file of the player's own that
 // happens to end like one, with something in it, is his.
 bool EmptyFileOfOurs(const std::string& name) {
-    struct stat found {};
+    struct stat found = {};
     return lstat(name.c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_size == 0 &&
            found.st_uid == geteuid();
 }

@@ -3,13 +3,14 @@
 #include "board/Drawing.h"
 #include "board/Play.h"
 #include "game/AtomicFile.h"
+#include "game/Captions.h"
 #include "game/Constants.h"
 #include "game/FileMessages.h"
-#include "game/GameState.h"
 #include "game/Messages.h"
 #include "game/PlayerClaim.h"
 #include "game/PlayerName.h"
 #include "game/RegularFile.h"
+#include "game/Rules.h"
 #include "game/SaveFiles.h"
 #include "players/UNew.h"
 
@@ -20,12 +21,11 @@
 namespace {
 
 // A claim on the player of candidate for this window, or none when the window plays him
-// already and so holds him.
-std::optional<PlayerClaim> ClaimFor(const std::string& candidate) {
+// already, in the player file it names, and so holds him.
+std::optional<PlayerClaim> ClaimFor(const std::string& candidate, const std::string& playerFile) {
     // On a file system that ignores letter case, another spelling may be the same player.
-    if (candidate == game.playerFile ||
-        (!game.playerFile.empty() &&
-         PlayerClaim::LockFileOf(candidate) == PlayerClaim::LockFileOf(game.playerFile)))
+    if (candidate == playerFile || (!playerFile.empty() && PlayerClaim::LockFileOf(candidate) ==
+                                                               PlayerClaim::LockFileOf(playerFile)))
         return std::nullopt;
     return PlayerClaim(candidate);
 }
@@ -60,61 +60,73 @@ std::FILE* OpenPlayerFile(const std::string& name, const std::string& path) {
     return IsSafePlayerName(name) ? OpenRegularFile(path) : nullptr;
 }
 
+// The player about to leave the window saves once more what a failed save left: the message
+// to show once the other one plays, when it failed again. Asked before the new pocket loads
+// over the old one.
+std::optional<std::string> SaveLeavingPlayer(GameState& state) {
+    if (SaveUnsavedPlayer(state)) return std::nullopt;
+    return PocketLostOnLeavingMessage(state.playerFile, state.pocket);
+}
+
 // The window plays the entered player from now on, under the new claim if there is one,
-// and lets the one before go.
-void Enter(TForm& mainWindow, PlayerClaim& playing, std::optional<PlayerClaim>& claim,
-           const std::string& file, const std::string& typedName) {
+// and lets the one before go, with what he lost told.
+void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
+           std::optional<PlayerClaim>& claim, const std::string& file, const std::string& typedName,
+           const std::optional<std::string>& leavingLost) {
     // Another user's file in place of the claim: the player plays, and hears why a second
     // window could play him too. Asked before the claim moves, which leaves it empty.
     const bool blockedByStranger = claim && claim->BlockedByStranger();
     if (claim) playing = std::move(*claim);
-    game.playerFile = file;
-    mainWindow.SetCaption("Grokhty v2.0  -  играет   " + typedName);
+    state.playerFile = file;
+    state.playerUnsaved = false;
+    mainWindow.SetCaption(MainCaption(typedName));
     FNew->EName->SetText("");
+    if (leavingLost) ShowMessage(*leavingLost);
     if (blockedByStranger)
         ShowMessage(StrangersLockMessage(typedName, PlayerClaim::LockFileOf(file)));
 }
 
 } // namespace
 
-bool RegisterPlayer(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
+bool RegisterPlayer(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim& playing) {
     const auto name = AskName("Регистрация нового игрока");
     if (!name) return false;
     // The new file is written whole before anything else changes, so a name the file
     // system refuses leaves the game as it was.
     const std::string candidate = PlayerFileName(*name);
     if (!IsSafePlayerName(*name)) return Refuse(kCannotCreatePlayerFile);
-    auto claim = ClaimFor(candidate);
+    auto claim = ClaimFor(candidate, state.playerFile);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.
     if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
+    // Before the new file, which may be the leaving player's own, is written.
+    const auto leavingLost = SaveLeavingPlayer(state);
     if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
         !saved)
-        return Refuse(CannotSaveMessage(kCannotCreatePlayerFile, candidate, saved.error));
-    Enter(mainWindow, playing, claim, candidate, *name);
-    NewGame(board);
-    game.playerName = *name;
+        return Refuse(CannotRegisterMessage(candidate, saved.error));
+    Enter(mainWindow, state, playing, claim, candidate, *name, leavingLost);
+    NewGame(board, state);
+    state.playerName = *name;
     return true;
 }
 
-bool LogIn(TForm& mainWindow, const Board& board, PlayerClaim& playing) {
+bool LogIn(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim& playing) {
     const auto name = AskName("Вход в игру");
     if (!name) return false;
     const std::string candidate = PlayerFileName(*name);
-    auto claim = ClaimFor(candidate);
+    auto claim = ClaimFor(candidate, state.playerFile);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     std::FILE* file = OpenPlayerFile(*name, candidate);
     if (!file)
         return Refuse(IsSafePlayerName(*name) ? PlayerNotFoundMessage(*name, candidate)
                                               : PlayerNotFound(*name));
-    if (LoadPlayer(game, file) != LoadResult::Ok)
+    const auto leavingLost = SaveLeavingPlayer(state);
+    if (LoadPlayer(state, file) != LoadResult::Ok)
         return Refuse(DamagedPlayerMessage(*name, candidate));
-    Enter(mainWindow, playing, claim, candidate, *name);
-    // The reloaded pocket holds what was staked and never thrown; a bank kept beside it
-    // would count that money twice. A throw still rolling settles on the empty bank.
-    game.bank = 0;
+    Enter(mainWindow, state, playing, claim, candidate, *name, leavingLost);
+    ForgetStakeOnEntry(state);
     ShowButtons(board, ButtonState::Ready);
-    ShowMoney(board);
+    ShowMoney(board, state);
     DrawDecorDice(board);
     return true;
 }

@@ -66,7 +66,6 @@ void TControl::SetCursor(TCursor cursor) {
 }
 
 void TControl::SetFont(const TFont& font) {
-    font_ = font;
     widget_->setFont(ToQFont(font));
     QPalette palette = widget_->palette();
     for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})

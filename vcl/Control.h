@@ -35,7 +35,6 @@ public:
 
     void SetAlign(TAlign align);
     void SetVisible(bool visible);
-    bool Visible() const { return !widget_->isHidden(); }
     void SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
     bool Enabled() const { return widget_->isEnabled(); }
     // Gives the control the focus, now or when its window next becomes active.
@@ -43,10 +42,8 @@ public:
     // Whether the control holds its window's focus.
     bool Focused() const { return widget_->window()->focusWidget() == widget_; }
     void SetHint(const std::string& hint);
-    std::string Hint() const { return widget_->toolTip().toStdString(); }
     void SetCursor(TCursor cursor);
     void SetFont(const TFont& font);
-    const TFont& Font() const { return font_; }
     void SetColor(TColor color);
     TColor Color() const { return color_; }
 
@@ -72,5 +69,4 @@ private:
     std::vector<TControl*> children_;
     TAlign align_ = TAlign::None;
     TColor color_ = clBtnFace;
-    TFont font_;
 };

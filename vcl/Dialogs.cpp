@@ -2,6 +2,7 @@
 
 #include "vcl/Focus.h"
 #include "vcl/MainWindow.h"
+#include "vcl/Placement.h"
 #include "vcl/WindowFrame.h"
 
 #include <QMessageBox>
@@ -10,6 +11,16 @@
 namespace {
 
 std::string boxTitle;
+
+// Centred on the screen like the forms, once it has taken its size as it is first shown; Qt
+// would put it off the middle by a frame it guesses.
+class Box : public QMessageBox {
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(this);
+    }
+};
 
 // Shows a box of the game, titled with the application's title, until it is answered.
 // The box takes the keys when it opens and hands them back when it closes, as the forms
@@ -34,7 +45,7 @@ void SetBoxTitle(const std::string& title) {
 }
 
 void ShowMessage(const std::string& text) {
-    QMessageBox box;
+    Box box;
     box.setStandardButtons(QMessageBox::Ok);
     // Desktops name the button differently ("&OK" under GTK); the game's box reads the same.
     box.button(QMessageBox::Ok)->setText("OK");
@@ -42,7 +53,7 @@ void ShowMessage(const std::string& text) {
 }
 
 bool AskYesNo(const std::string& question) {
-    QMessageBox box;
+    Box box;
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     // Set here rather than left to a translation, which the machine may not have.
     box.button(QMessageBox::Yes)->setText("Да");

@@ -24,7 +24,7 @@ void WakeEventLoop(int) {
 
 // SA_RESTART: a save the signal lands in goes on with its writes instead of failing them.
 void Handle(void (*handler)(int)) {
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

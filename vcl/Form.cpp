@@ -4,13 +4,13 @@
 #include "vcl/Announcement.h"
 #include "vcl/Focus.h"
 #include "vcl/MainWindow.h"
+#include "vcl/Placement.h"
 #include "vcl/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace {
 
@@ -138,8 +138,7 @@ void TForm::Show() {
         shown_ = true;
         FrameWindow(window);
         Relayout();
-        const QRect screen = window->screen()->availableGeometry();
-        window->move(screen.center() - window->rect().center());
+        CentreOnScreen(window);
     }
     WidgetAs<FormWindow>(Window()).focus.Place();
     ShowOverMainWindow(window);

@@ -20,10 +20,6 @@ TBitmap TBitmap::FromResource(const std::string& path) {
     return TBitmap(QImage(QString::fromStdString(path)));
 }
 
-TColor TBitmap::Pixel(int x, int y) const {
-    return image_.pixel(x, y) & RGB_MASK;
-}
-
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {
     if (surface_.Empty()) {
         // A fresh surface is white and the size of its control.

@@ -47,7 +47,6 @@ public:
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
     bool Empty() const { return image_.isNull(); }
-    TColor Pixel(int x, int y) const;
     const QImage& Image() const { return image_; }
     QImage& Image() { return image_; }
     const std::string& Description() const { return description_; }

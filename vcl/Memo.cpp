@@ -1,6 +1,5 @@
 #include "vcl/Memo.h"
 
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -26,12 +25,4 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
     memo.moveCursor(QTextCursor::Start);
-}
-
-std::vector<std::string> TMemo::Lines() const {
-    std::vector<std::string> lines;
-    for (QTextBlock block = WidgetAs<QTextEdit>(Widget()).document()->begin(); block.isValid();
-         block = block.next())
-        lines.push_back(block.text().toStdString());
-    return lines;
 }

@@ -10,5 +10,4 @@ public:
     explicit TMemo(TControl* parent);
 
     void SetLines(const std::vector<std::string>& lines);
-    std::vector<std::string> Lines() const;
 };

@@ -30,7 +30,6 @@ public:
     bool Enabled() const;
     // Chooses the item as the user would.
     void Click();
-    QAction* Action() const { return action_; }
 
 private:
     QAction* action_;

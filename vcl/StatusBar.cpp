@@ -38,7 +38,3 @@ void TStatusBar::SetPanelText(const std::string& text) {
     Widget()->update();
     NotifyNameChange(Widget());
 }
-
-std::string TStatusBar::PanelText() const {
-    return WidgetAs<StatusBarWidget>(Widget()).text.toStdString();
-}

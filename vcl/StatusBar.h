@@ -8,5 +8,4 @@ public:
     explicit TStatusBar(TControl* parent);
 
     void SetPanelText(const std::string& text);
-    std::string PanelText() const;
 };

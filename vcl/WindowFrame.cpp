@@ -168,7 +168,7 @@ private:
         shade.setColorAt(1, caption.palette.base().color());
         painter.fillRect(caption.rect, shade);
         DrawBox(painter, QStyle::SC_TitleBarCloseButton, kCloseGlyph);
-        if (minimizes_) DrawBox(painter, QStyle::SC_TitleBarMinButton, kMinimizeGlyph);
+        if (OffersMinimize()) DrawBox(painter, QStyle::SC_TitleBarMinButton, kMinimizeGlyph);
     }
 
     void DrawBox(QPainter& painter, QStyle::SubControl box, const Glyph& glyph) const {
@@ -195,8 +195,8 @@ private:
     }
 
     void OpenMenu() {
-        OpenWindowMenu(window(), mapToGlobal(IconRect().bottomLeft() + QPoint(0, 2)), minimizes_,
-                       [this] { AwaitMovingPress(); });
+        OpenWindowMenu(window(), mapToGlobal(IconRect().bottomLeft() + QPoint(0, 2)),
+                       OffersMinimize(), [this] { AwaitMovingPress(); });
     }
 
     // A compositor moves a window only while a button pressed on it is held: after Move in the
@@ -221,7 +221,7 @@ private:
         caption.text = window()->windowHandle() ? window()->windowHandle()->title() : QString();
         caption.icon = window()->windowIcon();
         caption.titleBarFlags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-        if (minimizes_) caption.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+        if (OffersMinimize()) caption.titleBarFlags |= Qt::WindowMinimizeButtonHint;
         const bool active = window()->isActiveWindow();
         caption.titleBarState = active ? Qt::WindowActive : Qt::WindowNoState;
         caption.palette.setColor(QPalette::Highlight,
@@ -238,6 +238,10 @@ private:
         }
         return caption;
     }
+
+    // A client cannot bring back a minimized window on Wayland, and a compositor such as Weston
+    // offers no way to either: a modal window minimized there would leave the game blocked.
+    bool OffersMinimize() const { return minimizes_ && !window()->isModal(); }
 
     QStyle::SubControl ControlAt(QPoint point) const {
         const QStyleOptionTitleBar caption = Caption();

@@ -1,6 +1,9 @@
 #include "windows/CommandLine.h"
 
+#include "game/Version.h"
+
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -30,7 +33,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help") return Print(kUsage);
-        if (option == "--version") return Print("grokhty " GROKHTY_VERSION "\n");
+        if (option == "--version")
+            return Print(("grokhty " + std::string(kVersion) + "\n").c_str());
     }
     return std::nullopt;
 }

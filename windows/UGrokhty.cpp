@@ -1,5 +1,6 @@
 #include "windows/UGrokhty.h"
 
+#include "game/Captions.h"
 #include "game/Constants.h"
 #include "game/GameState.h"
 #include "game/SaveFiles.h"
@@ -54,10 +55,10 @@ TButton* GameButton(TButton* button, const std::string& caption, const std::stri
 } // namespace
 
 TTkubik::TTkubik() : TForm(414, 279) {
-    SetCaption("Grokhty v2.0");
+    SetCaption(MainCaption());
     SetFont(TFont{});
     StatusBar1 = Place(new TStatusBar(this), TAlign::Bottom, 414, 19);
-    StatusBar1->SetPanelText("«Грохты» 2.0 — игра в кости на удачу");
+    StatusBar1->SetPanelText(StatusText());
     CreateHiddenPictures();
     Panel2 =
         Place(Styled(new TPanel(this), clBlue, TBevelCut::None, 3, true), TAlign::Client, 414, 260);

@@ -72,16 +72,16 @@ void TTkubik::Timer1Timer() {
 }
 
 void TTkubik::NewClick() {
-    NewGame(board_);
+    NewGame(board_, game);
     Announce(NewGameSentence(game));
 }
 
 void TTkubik::StavkaClick() {
-    Announce(StakeSentence(game, StakeTen(board_)));
+    Announce(StakeSentence(game, StakeTen(board_, game)));
 }
 
 void TTkubik::BrosokClick() {
-    Throw(board_);
+    Throw(board_, game);
     // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
     Timer2->SetEnabled(true);
 }
@@ -89,14 +89,14 @@ void TTkubik::BrosokClick() {
 // The settled throw is told once the focus is back on the stake, since a reader stops
 // speaking when the focus moves.
 void TTkubik::Timer2Timer() {
-    const auto settled = RollTick(board_);
+    const auto settled = RollTick(board_, game);
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
     if (!game.rolling) Timer2->SetEnabled(false);
     if (settled) Announce(ThrowSentence(game, settled->outcome, settled->won));
 }
 
 void TTkubik::VseClick() {
-    Announce(StakeSentence(game, StakeEverything(board_)));
+    Announce(StakeSentence(game, StakeEverything(board_, game)));
 }
 
 void TTkubik::MHelpClick() {
@@ -109,11 +109,11 @@ void TTkubik::MLuchClick() {
 }
 
 void TTkubik::MNewClick() {
-    if (RegisterPlayer(*this, board_, playing_)) PlayerEntered();
+    if (RegisterPlayer(*this, board_, game, playing_)) PlayerEntered();
 }
 
 void TTkubik::MOpenClick() {
-    if (LogIn(*this, board_, playing_)) PlayerEntered();
+    if (LogIn(*this, board_, game, playing_)) PlayerEntered();
 }
 
 // The start's hint has done its work; the focus goes on to the stake by itself.

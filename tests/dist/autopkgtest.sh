@@ -7,17 +7,11 @@
 set -euo pipefail
 
 deb=$(readlink -f "$(echo "${1:?usage: autopkgtest.sh DIRECTORY-OF-THE-DEB-FILES}"/grokhty_*_amd64.deb)")
-if ((EUID != 0)); then
-    echo "SKIP: autopkgtest on this machine needs root; the package's own tests did not run."
-    exit 77
-fi
-if dpkg-query -W -f='${db:Status-Status}' grokhty 2>/dev/null | grep -qx installed; then
-    echo "SKIP: grokhty is already on this machine; the test leaves that install alone."
-    exit 77
-fi
 cd "$(dirname "$0")/../.."
 # shellcheck source=own-packages.sh
 source tests/dist/own-packages.sh
+skip_without_root "autopkgtest on this machine needs root; the package's own tests did not run."
+skip_if_on_machine grokhty
 tmp=$(mktemp -d)
 trap 'remove_own; rm -rf "$tmp"' EXIT
 trap "exit 1" INT TERM HUP
@@ -25,10 +19,7 @@ trap "exit 1" INT TERM HUP
 # What the tests depend on, the package itself ("@") among them.
 mapfile -t depends < <(sed -n 's/^Depends: //p' debian/tests/control | tr ',' '\n' |
     sed 's/^ *//; s/ *$//' | sed "s|^@\$|$deb|")
-install_own "${depends[@]}" >"$tmp/apt.log" 2>&1 || {
-    cat "$tmp/apt.log" >&2
-    exit 1
-}
+install_own_logged "$tmp/apt.log" "${depends[@]}" || exit 1
 # The tests run from the source tree as git has it, without build trees.
 tools/source-tree.sh "$tmp/source"
 # Without -B, autopkgtest would build the unbuilt tree again instead of testing the .deb.

@@ -9,23 +9,18 @@
 # shellcheck source=../e2e/lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/../e2e/lib.sh"
 
+# shellcheck source=own-packages.sh
+source "$(dirname "$0")/own-packages.sh"
+
 where=${1:?usage: installed.sh DIRECTORY-OF-THE-DEB-FILES | --installed}
-if ((EUID != 0)); then
-    echo "SKIP: installing the package needs root; the installed game was not tested."
-    exit 77
-fi
-status=$(dpkg-query -W -f='${db:Status-Status}' grokhty 2>/dev/null || true)
+skip_without_root "installing the package needs root; the installed game was not tested."
 if [[ $where == --installed ]]; then
-    [[ $status == installed ]] || fail "grokhty is not installed"
-elif [[ -n $status && $status != not-installed ]]; then
-    echo "SKIP: grokhty is already on this machine; the test leaves that install alone."
-    exit 77
+    [[ $(package_status grokhty) == installed ]] || fail "grokhty is not installed"
 else
+    skip_if_on_machine grokhty
     deb=$(readlink -f "$(echo "$where"/grokhty_*_amd64.deb)")
 fi
 
-# shellcheck source=own-packages.sh
-source "$(dirname "$0")/own-packages.sh"
 user=grokhty-test-$$
 home=$e2e_tmp/home
 
@@ -54,7 +49,7 @@ trap undo EXIT
 trap "exit 1" INT TERM HUP
 
 if [[ -n ${deb-} ]]; then
-    install_own "$deb" >"$e2e_tmp/apt.log" 2>&1 || fail "apt-get install: $(<"$e2e_tmp/apt.log")"
+    install_own_logged "$e2e_tmp/apt.log" "$deb" || fail "the package did not install"
 fi
 
 # The X server lets every local client in; the user's home sits in the test's directory.

@@ -4,16 +4,6 @@
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
-# within SECONDS COMMAND...: like wait_for, but only reports whether COMMAND came true.
-within() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
-
 no_popup() {
     ! popup >/dev/null
 }
@@ -71,7 +61,7 @@ click_help() {
     wait_for 10 "the menus to close" no_popup
     for ((x = info + 8; x < 400; x += 8)); do
         xdotool mousemove --window "$window" "$x" 10 click 1
-        within 3 any_answer || continue
+        wait_for_quietly 3 any_answer || continue
         help_shown && return
         xdotool key Escape
         wait_for 10 "the menu to close" no_popup

@@ -90,10 +90,15 @@ x_ready() {
     return 1
 }
 
-# start_a11y_bus: a private session bus and, on it, the accessibility bus with its registry.
-start_a11y_bus() {
+# start_session_bus: a private session bus for the test's programs.
+start_session_bus() {
     eval "$(dbus-launch --sh-syntax)"
     e2e_pids+=("$DBUS_SESSION_BUS_PID")
+}
+
+# start_a11y_bus: a private session bus and, on it, the accessibility bus with its registry.
+start_a11y_bus() {
+    start_session_bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$e2e_tmp/a11y.log" 2>&1 &
     e2e_pids+=("$!")
     # The game and the reader each look for it once, as they start.

@@ -5,7 +5,9 @@
 # through Weston's window, registers, stakes, throws, meets a message box, opens the help and
 # the best result and leaves with Ctrl+Q. Every window wears the game's own frame there, since
 # Qt's would offer to maximize it: the pointer drags the caption, closes a window by its close
-# box and minimizes the game, and nothing ever asks to maximize a window.
+# box and minimizes the game, though never a modal window, and nothing ever asks to maximize
+# a window. Under mutter, the second compositor, every dialog belongs to the main window too,
+# and where mutter offers xdg-dialog (mutter 48 with Qt 6.8) every modal window says so.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -68,6 +70,22 @@ caption_width() {
 # requested NAME: prints the title of every window the game sent the request NAME for.
 requested() {
     python3 "$(dirname "$0")/wayland_log.py" requests "$log" "$1"
+}
+
+# mutter's nested window, which xdotool does not find by its name.
+mutter_window() {
+    xwininfo -root -children | awk '$2 == "\"mutter\":" { print $1 }' | grep .
+}
+
+# over_main TITLE WIDTH: where the compositor hears of modal dialogs ($dialogs), the dialog
+# titled TITLE, with a caption WIDTH pixels wide, is centred over the main window, whose
+# caption began at $main_left and was $main_width wide.
+over_main() {
+    local left width
+    read -r left _ width <<<"$(caption_of "$1" "$2")"
+    [[ -z $dialogs ]] && return
+    local off=$((2 * left + width - 2 * main_left - main_width))
+    ((off >= -2 && off <= 2)) || fail "'$1' is not over the middle of the main window: $off"
 }
 
 minimized() {
@@ -140,10 +158,13 @@ xdotool mousemove $((left + 100)) $((top + 9)) mousedown 1 sleep 0.2 \
     sleep 0.2 mouseup 1
 wait_for 5 "the main window to move" caption_is $((left + 40)) $((top + 30)) 414
 xdotool mousemove $((left + 140)) $((top + 39)) click --repeat 2 --delay 80 1
-# The help closes by its close box.
+# The help closes by its close box. Modal, it has no minimize box: nothing on Weston would
+# bring it back, and the game would wait for it with no window holding the keys.
 open_by_keys "$main" Help F1
 at=$(caption_of Help 415)
 read -r left top width <<<"$at"
+xdotool mousemove $((left + width - 26)) $((top + 9)) click 1
+keys_to Help
 xdotool mousemove $((left + width - 10)) $((top + 9)) click 1
 wait_for 10 "the help to close by its close box" has_keys "$main"
 keys_to "$main" ctrl+q
@@ -194,3 +215,44 @@ xdotool key --delay 100 Up Up Return
 wait_for 5 "Minimize in the window menu to minimize the game" minimized_twice
 kill -TERM "$game_pid"
 expect_exit 0
+
+# mutter, nested in the same X server, from the same play directory.
+kill "$weston_pid"
+start_session_bus
+# The game's log starts anew for mutter; Weston's is kept beside it.
+mv "$log" "$e2e_tmp/weston-game.log"
+socket=grokhty-mutter-$$
+MUTTER_DEBUG_DUMMY_MODE_SPECS=1000x740 mutter --wayland --nested --no-x11 \
+    --wayland-display="$socket" >"$e2e_tmp/mutter.log" 2>&1 &
+e2e_pids+=("$!")
+wait_for 10 "mutter" test -S "$XDG_RUNTIME_DIR/$socket"
+wait_for 10 "mutter's window" mutter_window >/dev/null
+xdotool windowfocus --sync "$(mutter_window)"
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
+read -r main_left _ main_width <<<"$(caption_of "$main" 414)"
+# mutter 48 puts a modal dialog over the middle of its parent; mutter 43, which hears of no
+# modal dialog, places it as any window.
+dialogs=$(python3 "$(dirname "$0")/wayland_log.py" offers "$log" xdg_wm_dialog_v1)
+open_by_keys "$main" Help F1
+over_main Help 415
+open_by_keys Help "$main" Escape
+open_by_keys "$main" 'Лучший результат! :))' ctrl+h
+over_main 'Лучший результат! :))' 334
+open_by_keys 'Лучший результат! :))' "$main" Escape
+open_by_keys "$main" 'Вход в игру' ctrl+o
+over_main 'Вход в игру' 257
+keys_to 'Вход в игру' N o b o d y Tab space
+open_by_keys Грохты "$main" space
+keys_to "$main" ctrl+q
+expect_exit 1
+modal="Help
+Лучший результат! :))
+Вход в игру
+Грохты"
+wanted="$main	$id	-
+$(sed "s/$/	$id	$main/" <<<"$modal")"
+[[ $(windows) == "$wanted" ]] || fail "under mutter the windows were $(windows), not $wanted"
+if [[ -n $dialogs ]]; then
+    [[ $(requested set_modal) == "$modal" ]] ||
+        fail "mutter offers xdg-dialog, but the modal windows were only $(requested set_modal)"
+fi

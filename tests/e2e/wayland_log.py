@@ -7,7 +7,10 @@
   pointer LOG   prints the latest title of the window under the pointer and where in it the
                 pointer is, as whole pixels, if it is over one
   requests LOG NAME
-                prints, for every request NAME sent for a toplevel, that window's latest title
+                prints, for every request NAME sent for a toplevel, or for the dialog object
+                (xdg-dialog) made of it, that window's latest title
+  offers LOG INTERFACE
+                prints the interface's name if the compositor announced it
 """
 
 import re
@@ -44,7 +47,8 @@ class Log:
         self.opened, self.requests = [], []
         self.keyboard = self.pointer = None
         self.pointer_at = (0.0, 0.0)
-        surfaces, self.live = {}, {}
+        self.globals = set()
+        surfaces, self.live, self.dialogs = {}, {}, {}
         with open(path, encoding="latin-1") as log:
             for line in log:
                 line = line.rstrip("\n")
@@ -63,6 +67,10 @@ class Log:
         elif name == "get_toplevel":
             self.live[ids[0][1]] = Toplevel(surfaces.get(number))
             self.opened.append(self.live[ids[0][1]])
+        elif name == "get_xdg_dialog":
+            self.dialogs[ids[0][1]] = self.live.get(ids[1][1])
+        elif kind == "xdg_dialog_v1" and self.dialogs.get(number):
+            self.requests.append((self.dialogs[number], name))
         elif kind == "xdg_toplevel" and name == "destroy":
             # Qt makes a window's surface anew each time it is shown, and the ids of a closed
             # window's objects serve the next: a closed window must not claim its surface.
@@ -80,7 +88,9 @@ class Log:
     def event(self, kind, _, name, args):
         surface = re.findall(r"wl_surface[@#](\d+)", args)
         numbers = [float(n) for n in re.findall(r"-?\d+\.\d+", args)]
-        if kind == "wl_keyboard" and name in ("enter", "leave"):
+        if kind == "wl_registry" and name == "global":
+            self.globals.update(re.findall(r'"(\w+)"', args))
+        elif kind == "wl_keyboard" and name in ("enter", "leave"):
             self.keyboard = surface[0] if name == "enter" else None
         elif kind == "wl_pointer" and name in ("enter", "leave"):
             self.pointer = surface[0] if name == "enter" else None
@@ -110,6 +120,8 @@ def main():
         for top, name in log.requests:
             if name == sys.argv[3]:
                 print(top.title())
+    elif command == "offers" and sys.argv[3] in log.globals:
+        print(sys.argv[3])
 
 
 main()

@@ -287,12 +287,28 @@ TEST_F(FileMessagesTest, EverySaveFailureSaysWhereAndWhatToDo) {
             continue;
         }
         SCOPED_TRACE(c.what);
-        const std::string message = CannotSaveMessage(fixed, c.file, c.fail());
+        const int error = c.fail();
+        const std::string message = CannotSaveMessage(fixed, c.file, error);
         EXPECT_EQ(message.substr(0, fixed.size() + 2), fixed + "\n\n");
         EXPECT_NE(message.find("Файл: " + here + "/" + c.file + "\n"), std::string::npos)
             << message;
         for (const std::string& part : c.says)
             EXPECT_NE(message.find(part), std::string::npos) << message;
+        // A registration is never tried again: where a throw's save waits for the next
+        // throw, the new player is registered again by the player.
+        const std::string registration = CannotRegisterMessage(c.file, error);
+        EXPECT_EQ(registration.substr(0, fixed.size() + 2), fixed + "\n\n");
+        EXPECT_EQ(registration.find("следующий раз"), std::string::npos) << registration;
+        if (message.find("следующий раз") != std::string::npos) {
+            EXPECT_TRUE(registration.ends_with("арегистрируйтесь снова.")) << registration;
+        }
+        for (const std::string& part : c.says) {
+            const bool gameRetries = part.find("игра") != std::string::npos ||
+                                     part.find("попробует") != std::string::npos;
+            if (!gameRetries) {
+                EXPECT_NE(registration.find(part), std::string::npos) << registration;
+            }
+        }
         if (fs::is_regular_file(fs::symlink_status("p.dat"))) SetImmutable("p.dat", false);
         fs::remove_all(c.file);
         fs::remove("kept");
@@ -316,6 +332,10 @@ TEST_F(FileMessagesTest, LostPlayDirectoryIsToldByThePathItHad) {
                            "\nПапки игры нет на месте: её удалили, переименовали\nили "
                            "отключили её диск. Верните её на место,\nи игра сохранит его в "
                            "следующий раз.");
+    EXPECT_EQ(CannotRegisterMessage("p.dat", error),
+              "Файл не удается создать!\n\nФайл: " + (play / "p.dat").string() +
+                  "\nПапки игры нет на месте: её удалили, переименовали\nили "
+                  "отключили её диск. Верните её на место,\nи зарегистрируйтесь снова.");
     fs::current_path(play.parent_path());
 }
 

@@ -2,6 +2,7 @@
 #include "game/Constants.h"
 #include "game/PlayerClaim.h"
 #include "game/SaveFiles.h"
+#include "tests/game/NextFlock.h"
 #include "tests/support/PlayDir.h"
 #include "tests/support/Privilege.h"
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -136,7 +138,7 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
     WriteFile("held", "");
     const int fd = open("held", O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = NoteSignal; // no SA_RESTART: the kernel does not restart the call
     ASSERT_EQ(sigaction(SIGUSR1, &action, nullptr), 0);
     const pid_t self = getpid();
@@ -168,12 +170,50 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
 // The claim's lock file is made for this user alone, and goes when the claim is let go.
 TEST_F(LockFileTest, ClaimIsAFileOnlyThePlayerMayOpen) {
     std::optional<PlayerClaim> claim(std::in_place, "Вася.dat");
-    struct stat made {};
+    struct stat made = {};
     ASSERT_EQ(stat(".Вася.dat.grokhty-lock", &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0600u);
     EXPECT_EQ(made.st_uid, geteuid());
     claim.reset();
     EXPECT_FALSE(fs::exists(".Вася.dat.grokhty-lock"));
+}
+
+// A game that opens the lock file just as its holder lets it go, and locks it after, holds
+// a file that has lost its name: it takes the lock anew on the file of that name, or a game
+// started next would make one beside it and play the same player too.
+TEST_F(LockFileTest, LockOnAFileLetGoMeanwhileIsTakenOnTheNamedOne) {
+    const std::string path = LockFileName("Вася.dat");
+    std::optional<LockFile> holder(std::in_place, path);
+    ASSERT_EQ(holder->Outcome(), LockFile::State::Held);
+    BeforeNextFlock([&holder] { holder.reset(); });
+    const LockFile late(path);
+    EXPECT_EQ(late.Outcome(), LockFile::State::Held);
+    EXPECT_EQ(LockFile(path).Outcome(), LockFile::State::Busy);
+}
+
+// Whose process holds a busy lock decides what it is, with no other user needed to show it:
+// another user's is no game of this player's, and one whose owner cannot be seen is.
+TEST_F(LockFileTest, BusyLockIsForeignOnlyWhenItsHolderIsSeenToBeAnotherUsers) {
+    const std::string path = LockFileName("Вася.dat");
+    WriteFile(path, "");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    const Holder game([&path] { FlockOrDie(path.c_str()); });
+    const struct {
+        const char* label;
+        std::optional<uid_t> owner;
+        LockFile::State outcome;
+    } rows[] = {
+        {"another user's", geteuid() + 1, LockFile::State::Foreign},
+        {"the player's", geteuid(), LockFile::State::Busy},
+        {"not to be seen", std::nullopt, LockFile::State::Busy},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.label);
+        const auto ownerOf = [&](pid_t pid) {
+            return pid == game.Pid() ? row.owner : OwnerOfProcess(pid);
+        };
+        EXPECT_EQ(LockFile(path, ownerOf).Outcome(), row.outcome);
+    }
 }
 
 // What another user can do from outside, and what lies under the claim's name, against
@@ -195,7 +235,7 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
              ASSERT_EQ(chown(lockName.c_str(), kStranger, kStranger), 0);
          },
          [&](const PlayerClaim& claim) {
-             struct stat own {};
+             struct stat own = {};
              return !claim.BlockedByStranger() && stat(lockName.c_str(), &own) == 0 &&
                     own.st_uid == geteuid();
          },
@@ -308,9 +348,10 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
     fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
     WriteFile(kRecordFile, RecordFileBytes(10, "Петя"));
-    game.recordMoney = 50;
-    game.recordName = "Вася";
-    game.recordUnsaved = true;
+    GameState state;
+    state.recordMoney = 50;
+    state.recordName = "Вася";
+    state.recordUnsaved = true;
     {
         const Holder stranger(
             [] {
@@ -319,17 +360,17 @@ TEST_F(LockFileTest, BestResultSaveNeverWaitsOnAnotherGameAndKeepsItsResult) {
             },
             LocksOfAStranger());
         const Holder saving([] { static LockFile held(LockFileName(kRecordFile)); });
-        EXPECT_EQ(SaveUnsavedRecord(game).error, EWOULDBLOCK);
-        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(SaveUnsavedRecord(state).error, EWOULDBLOCK);
+        EXPECT_TRUE(state.recordUnsaved);
         EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(10, "Петя"));
-        EXPECT_EQ(SaveUnsavedRecordAtEnd(game).error, EWOULDBLOCK);
-        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(SaveUnsavedRecordAtEnd(state).error, EWOULDBLOCK);
+        EXPECT_TRUE(state.recordUnsaved);
         EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(10, "Петя"));
     }
-    game.recordMoney = 60;
+    state.recordMoney = 60;
     const Holder stranger([] { FlockOrDie(kRecordFile); }, LocksOfAStranger());
-    EXPECT_TRUE(SaveUnsavedRecord(game));
-    EXPECT_FALSE(game.recordUnsaved);
+    EXPECT_TRUE(SaveUnsavedRecord(state));
+    EXPECT_FALSE(state.recordUnsaved);
     EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(60, "Вася"));
 }
 
@@ -351,15 +392,16 @@ TEST_F(LockFileTest, SettlementWaitsAMomentForAnotherGamesSave) {
 // game's, or kept it unsaved, but never wrote it for the slow game to put the lower over.
 TEST_F(LockFileTest, EndOfGameNeverLetsASlowSaveLowerTheBestResult) {
     WriteFile(kRecordFile, RecordFileBytes(0, ""));
-    game.recordMoney = 500;
-    game.recordName = "Вася";
-    game.recordUnsaved = true;
+    GameState state;
+    state.recordMoney = 500;
+    state.recordName = "Вася";
+    state.recordUnsaved = true;
     const BriefHolder slow(std::chrono::milliseconds(600), [] {
         return static_cast<bool>(ReplaceFile(kRecordFile, RecordFileBytes(10, "Петя")));
     });
-    const SaveOutcome saved = SaveUnsavedRecordAtEnd(game);
+    const SaveOutcome saved = SaveUnsavedRecordAtEnd(state);
     ASSERT_TRUE(slow.Done());
-    EXPECT_EQ(game.recordUnsaved, !saved);
+    EXPECT_EQ(state.recordUnsaved, !saved);
     EXPECT_EQ(ReadFile(kRecordFile),
               saved ? RecordFileBytes(500, "Вася") : RecordFileBytes(10, "Петя"));
 }

@@ -1,4 +1,5 @@
 #include "game/PlayerClaim.h"
+#include "tests/game/CaseBlindNames.h"
 #include "tests/support/Cases.h"
 #include "tests/support/PlayDir.h"
 
@@ -30,12 +31,16 @@ protected:
     }
 };
 
+// A player's file in a play directory.
+struct Place {
+    const char* dir;
+    const char* file;
+};
+
 struct TwoClaims {
     const char* label;
-    const char* firstDir;
-    const char* firstFile;
-    const char* secondDir;
-    const char* secondFile;
+    Place first;
+    Place second;
     bool taken;
 };
 
@@ -43,23 +48,36 @@ class SecondClaimTest : public PlayerClaimTest, public testing::WithParamInterfa
 
 TEST_P(SecondClaimTest, IsRefusedOnlyForTheSamePlayerOfTheSameDirectoryUntilTheFirstEnds) {
     const TwoClaims& c = GetParam();
-    std::optional<PlayerClaim> first = ClaimIn(c.firstDir, c.firstFile);
+    std::optional<PlayerClaim> first = ClaimIn(c.first.dir, c.first.file);
     EXPECT_FALSE(first->TakenElsewhere());
 
-    EXPECT_EQ(ClaimIn(c.secondDir, c.secondFile).TakenElsewhere(), c.taken);
+    EXPECT_EQ(ClaimIn(c.second.dir, c.second.file).TakenElsewhere(), c.taken);
     first.reset();
-    EXPECT_FALSE(ClaimIn(c.secondDir, c.secondFile).TakenElsewhere());
+    EXPECT_FALSE(ClaimIn(c.second.dir, c.second.file).TakenElsewhere());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, SecondClaimTest,
-    testing::Values(TwoClaims{"SamePlayer", "a", "Вася.dat", "a", "Вася.dat", true},
-                    TwoClaims{"SameDirectoryByAnotherPath", "a", "Вася.dat", "alias", "Вася.dat",
-                              true},
-                    TwoClaims{"AnotherPlayer", "a", "Вася.dat", "a", "Петя.dat", false},
-                    TwoClaims{"AnotherDirectory", "a", "Вася.dat", "b", "Вася.dat", false},
-                    TwoClaims{"NamesThatShareAStart", "a", "Вас.dat", "a", "Вася.dat", false}),
-    ByLabel);
+INSTANTIATE_TEST_SUITE_P(Pairs, SecondClaimTest,
+                         testing::Values(TwoClaims{.label = "SamePlayer",
+                                                   .first = {"a", "Вася.dat"},
+                                                   .second = {"a", "Вася.dat"},
+                                                   .taken = true},
+                                         TwoClaims{.label = "SameDirectoryByAnotherPath",
+                                                   .first = {"a", "Вася.dat"},
+                                                   .second = {"alias", "Вася.dat"},
+                                                   .taken = true},
+                                         TwoClaims{.label = "AnotherPlayer",
+                                                   .first = {"a", "Вася.dat"},
+                                                   .second = {"a", "Петя.dat"},
+                                                   .taken = false},
+                                         TwoClaims{.label = "AnotherDirectory",
+                                                   .first = {"a", "Вася.dat"},
+                                                   .second = {"b", "Вася.dat"},
+                                                   .taken = false},
+                                         TwoClaims{.label = "NamesThatShareAStart",
+                                                   .first = {"a", "Вас.dat"},
+                                                   .second = {"a", "Вася.dat"},
+                                                   .taken = false}),
+                         ByLabel);
 
 TEST_F(PlayerClaimTest, MovedClaimIsHeldOnceAndDroppedWithItsLastOwner) {
     PlayerClaim held;
@@ -71,6 +89,17 @@ TEST_F(PlayerClaimTest, MovedClaimIsHeldOnceAndDroppedWithItsLastOwner) {
 }
 
 // A game killed outright runs no code of its own, and still its player is free.
+// Where the file system matches a name whatever the case of its letters, every spelling of
+// the player's file claims the one player, and a player of another name stays free.
+TEST_F(PlayerClaimTest, EverySpellingTheFileSystemMatchesClaimsTheOnePlayer) {
+    WriteFile("Ivan.dat", "");
+    const CaseBlindNames caseBlind;
+    const PlayerClaim first("IVAN.dat");
+    ASSERT_FALSE(first.TakenElsewhere());
+    EXPECT_TRUE(PlayerClaim("ivan.dat").TakenElsewhere());
+    EXPECT_FALSE(PlayerClaim("Olga.dat").TakenElsewhere());
+}
+
 TEST_F(PlayerClaimTest, KilledProcessLeavesThePlayerFree) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class Do { Start, Step, All, Settle, Record };
+enum class Do { Start, Step, All, Enter, Settle, Record };
 
 // What an action returned, spelled so that one table can hold every action.
 std::string Perform(Do action, GameState& state) {
@@ -24,6 +24,9 @@ std::string Perform(Do action, GameState& state) {
         return said(StakeStep(state));
     case Do::All:
         return said(StakeAll(state));
+    case Do::Enter:
+        ForgetStakeOnEntry(state);
+        return "";
     case Do::Settle: {
         const Outcome outcome = Settle(state);
         return outcome == Outcome::Triple ? "triple" : outcome == Outcome::Pair ? "pair" : "lost";
@@ -44,6 +47,7 @@ struct Scene {
     const char* playerName = "";
     const char* recordName = "";
     Money recordMoney = 0;
+    bool recordUnsaved = false;
 };
 
 GameState StateOf(const Scene& scene) {
@@ -54,6 +58,7 @@ GameState StateOf(const Scene& scene) {
     state.playerName = scene.playerName;
     state.recordName = scene.recordName;
     state.recordMoney = scene.recordMoney;
+    state.recordUnsaved = scene.recordUnsaved;
     return state;
 }
 
@@ -74,6 +79,10 @@ const Case kCases[] = {
      {.pocket = 20},
      {{Do::Step, "yes"}, {Do::Step, "yes"}, {Do::Step, "no"}},
      {.bank = 20}},
+    {"a login forgets the stake that the reloaded pocket holds",
+     {.pocket = 20, .bank = 10},
+     {{Do::Enter, ""}},
+     {.pocket = 20}},
     {"a triple pays three times the bank",
      {.bank = 20, .dice{4, 4, 4}},
      {{Do::Settle, "triple"}},
@@ -97,7 +106,11 @@ const Case kCases[] = {
     {"beating it makes the player its holder",
      {.pocket = 31, .playerName = "Вася", .recordName = "Петя", .recordMoney = 30},
      {{Do::Record, "yes"}},
-     {.pocket = 31, .playerName = "Вася", .recordName = "Вася", .recordMoney = 31}},
+     {.pocket = 31,
+      .playerName = "Вася",
+      .recordName = "Вася",
+      .recordMoney = 31,
+      .recordUnsaved = true}},
     {"the holder can beat their own result",
      {.pocket = 10,
       .bank = 10,
@@ -106,7 +119,12 @@ const Case kCases[] = {
       .recordName = "Вася",
       .recordMoney = 30},
      {{Do::Settle, "triple"}, {Do::Record, "yes"}},
-     {.pocket = 40, .dice{6, 6, 6}, .playerName = "Вася", .recordName = "Вася", .recordMoney = 40}},
+     {.pocket = 40,
+      .dice{6, 6, 6},
+      .playerName = "Вася",
+      .recordName = "Вася",
+      .recordMoney = 40,
+      .recordUnsaved = true}},
     {"a pocket stops at the largest sum",
      {.pocket = kMost - 5, .bank = 10, .dice{3, 3, 3}},
      {{Do::Settle, "triple"}},
@@ -127,7 +145,7 @@ TEST(Rules, StakesPayoutsAndTheBestResult) {
         GameState state = StateOf(c.start);
         for (const auto& [action, result] : c.actions)
             EXPECT_EQ(Perform(action, state), result);
-        ExpectSameState(state, StateOf(c.end));
+        EXPECT_EQ(state, StateOf(c.end));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/SaveFiles.h"
 #include "game/Constants.h"
+#include "tests/support/FreeFd.h"
 #include "tests/support/PlayDir.h"
 #include "tests/support/Sentinels.h"
 

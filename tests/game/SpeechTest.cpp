@@ -1,4 +1,5 @@
 #include "game/Speech.h"
+#include "tests/support/Cases.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,6 @@ struct ThrowCase {
     Money pocket;
     const char* said;
 };
-
-void PrintTo(const ThrowCase& c, std::ostream* os) {
-    *os << c.label;
-}
 
 class ThrowSentenceTest : public testing::TestWithParam<ThrowCase> {};
 
@@ -59,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                   4294967295u,
                   4294967295u,
                   "Выпало 5, 1, 5: пара, выигрыш 4294967295 $. Карман 4294967295 $, банк 0 $."}),
-    [](const auto& info) { return std::string(info.param.label); });
+    ByLabel);
 
 GameState Holding(Money pocket, Money bank, const char* player = "") {
     GameState state;

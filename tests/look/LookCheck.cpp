@@ -1,4 +1,4 @@
-// Makes the game's four windows as the game does, opens a menu, a hint, a message box and a
+// Makes the game's windows as the game does, opens a menu, a hint, a message box and a
 // question, and writes each as a PNG file into the directory given first, for comparing looks
 // across desktops. It also checks that every text of the menu, the hint and the boxes stands
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
@@ -8,17 +8,15 @@
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
 // game starts, as a desktop's colour scheme and font settings do;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
-// --recoloured-text draws every text of the four windows, their titles too, in another colour,
-// so that the pixels that differ from a plain run are the texts'; --windows-only draws the four
+// --recoloured-text draws every text of the game's windows, their titles too, in another colour,
+// so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
 #include "game/Messages.h"
 #include "game/Random.h"
 #include "players/UNew.h"
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/GameForms.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,6 +33,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,9 +106,9 @@ void CheckContrast(const char* what, const QWidget& widget) {
     }
 }
 
-void Save(const QString& dir, const char* name, QWidget& widget) {
-    if (!widget.grab().save(QDir(dir).filePath(QString(name) + ".png"))) {
-        std::fprintf(stderr, "cannot write %s.png\n", name);
+void Save(const QString& dir, const QString& name, QWidget& widget) {
+    if (!widget.grab().save(QDir(dir).filePath(name + ".png"))) {
+        std::fprintf(stderr, "cannot write %s.png\n", qPrintable(name));
         ++failures;
     }
 }
@@ -153,7 +152,7 @@ void RecolourText(QWidget& window) {
     window.setWindowIcon(QIcon(plain));
 }
 
-void SaveForm(const Options& options, const char* name, TForm& form) {
+void SaveForm(const Options& options, const QString& name, TForm& form) {
     if (options.recolouredText) RecolourText(*form.Window());
     const QString& dir = options.dir;
     form.Show();
@@ -239,15 +238,15 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->SetTitle("Грохты");
     Application->SetIcon(":/icon");
-    Application->CreateForm(Tkubik);
-    SaveForm(options, "main", *Tkubik);
-    Application->CreateForm(FHelp);
-    SaveForm(options, "help", *FHelp);
-    Application->CreateForm(FNew);
-    SaveForm(options, "name", *FNew);
-    Application->CreateForm(FRek);
+    // Every window the game makes, so that a new one cannot miss the comparison.
+    std::vector<TForm*> forms;
+    CreateGameForms([&forms](auto*& form) {
+        Application->CreateForm(form);
+        forms.push_back(form);
+    });
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
-    SaveForm(options, "best", *FRek);
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
     if (options.windowsOnly) return failures == 0 ? 0 : 1;
     SaveMenu(options.dir);
     SaveHint(options.dir);

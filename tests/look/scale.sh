@@ -7,7 +7,6 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 
 platform=$1
-windows=(main help name best)
 
 # render SCALE ENV...: draws the windows plainly and with recoloured text, into SCALE/plain and
 # SCALE/text, with the environment given.
@@ -50,6 +49,12 @@ else
     done
 fi
 
+# Every window the game makes, as the look check names them.
+windows=()
+for picture in "$e2e_tmp"/1/plain/form*.png; do
+    windows+=("$(basename "$picture" .png)")
+done
+((${#windows[@]} >= 4)) || fail "the look check drew only ${#windows[@]} windows"
 differing=0
 for scale in 1.25 1.5 2 3; do
     "$SCALE_COMPARE" "$scale" "$e2e_tmp"/1/{plain,text} "$e2e_tmp/$scale"/{plain,text} \

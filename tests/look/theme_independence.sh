@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The four windows, an open menu, a hint and a message box come out pixel for pixel the same
+# The game's windows, an open menu, a hint and a message box come out pixel for pixel the same
 # on a plain desktop, under a dark GTK theme, and under a dark colour scheme with another Qt
 # style; each run also checks that the popups' texts stand out from their backgrounds.
 # shellcheck source=../e2e/lib.sh
@@ -28,4 +28,4 @@ for picture in "$e2e_tmp"/plain/*.png; do
         [[ $differing == 0 ]] || fail "$name differs under $desktop in $differing pixels"
     done
 done
-[[ -e $e2e_tmp/plain/main.png ]] || fail "no pictures were made"
+[[ -e $e2e_tmp/plain/form1.png ]] || fail "no pictures were made"

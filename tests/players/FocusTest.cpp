@@ -61,10 +61,6 @@ struct MainWindowCase {
     bool rolling = false;
 };
 
-void PrintTo(const MainWindowCase& c, std::ostream* os) {
-    *os << c.label;
-}
-
 class MainWindowFocusTest : public FocusTest, public testing::WithParamInterface<MainWindowCase> {};
 
 // Tab from «Ставка + 10» goes to «Бросок» once a stake is down, else on to «Всё» and «Новая».
@@ -110,10 +106,6 @@ struct DialogCase {
     Before before;
     std::string kept;
 };
-
-void PrintTo(const DialogCase& c, std::ostream* os) {
-    *os << c.label;
-}
 
 class DialogFocusTest : public FocusTest, public testing::WithParamInterface<DialogCase> {
 protected:

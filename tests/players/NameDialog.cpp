@@ -12,6 +12,14 @@ TMenuItem* ItemFor(Menu menu) {
     return menu == Menu::NewPlayer ? Tkubik->MNew : Tkubik->MOpen;
 }
 
+std::string NameOf(Menu menu) {
+    return menu == Menu::NewPlayer ? "NewPlayer" : "Enter";
+}
+
+void PrintTo(Menu menu, std::ostream* os) {
+    *os << NameOf(menu);
+}
+
 DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog, Answer answer) {
     DialogVisit visit;
     AnswerNextModal([&](QWidget* modal) {
@@ -65,7 +73,7 @@ Everything EverythingNow() {
 
 void ExpectUnchanged(const Everything& before) {
     const Everything now = EverythingNow();
-    ExpectSameState(now.state, before.state);
+    EXPECT_EQ(now.state, before.state);
     EXPECT_EQ(now.files, before.files);
     EXPECT_EQ(now.window, before.window);
 }
@@ -76,8 +84,8 @@ void PlayersTest::SetUp() {
 }
 
 DialogVisit PlayersTest::Register(const std::string& name, Answer answer) {
-    return VisitNameDialog(
-        Tkubik->MNew, [&] { EnterName(name); }, answer);
+    const auto enter = [&name] { EnterName(name); };
+    return VisitNameDialog(Tkubik->MNew, enter, answer);
 }
 
 DialogVisit PlayersTest::LogIn(const std::string& name) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct DialogVisit {
 // The two menu items that open the name dialog: "Новый игрок" and "Войти".
 enum class Menu { NewPlayer, Enter };
 TMenuItem* ItemFor(Menu menu);
+// "NewPlayer" or "Enter", in test names.
+std::string NameOf(Menu menu);
+void PrintTo(Menu menu, std::ostream* os);
 
 // Chooses item from the menu and, once its name dialog is open, acts in it as the player
 // would; the action has to close the dialog. A question that follows gets answer.

@@ -11,6 +11,10 @@ namespace {
 
 const std::string kVasya = Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 55, 0, 0, 0});
 
+void EnterVasya() {
+    EnterName("Вася");
+}
+
 class PlayingElsewhereTest : public PlayersTest, public testing::WithParamInterface<Menu> {};
 
 // Another game holds Вася, as a claim made here stands for: this window can neither
@@ -23,8 +27,7 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     ASSERT_FALSE(otherGame->TakenElsewhere());
     const Everything before = EverythingNow();
 
-    const DialogVisit refused = VisitNameDialog(
-        ItemFor(GetParam()), [] { EnterName("Вася"); }, Answer::Yes);
+    const DialogVisit refused = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
 
     EXPECT_EQ(refused.messages, std::vector<std::string>{"Игрок Вася уже играет в другом окне!"});
     EXPECT_EQ(FNew->EName->Text(), "");
@@ -32,8 +35,7 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
 
     otherGame.reset();
-    VisitNameDialog(
-        ItemFor(GetParam()), [] { EnterName("Вася"); }, Answer::Yes);
+    VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
     EXPECT_EQ(game.playerFile, "Вася.dat");
     EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   Вася");
     // Taking Вася let Петя go, and the window holds Вася now.
@@ -47,8 +49,7 @@ TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
     WriteFile("Вася.dat", kVasya);
     std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
 
-    const DialogVisit entered = VisitNameDialog(
-        ItemFor(GetParam()), [] { EnterName("Вася"); }, Answer::Yes);
+    const DialogVisit entered = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
 
     EXPECT_EQ(game.playerFile, "Вася.dat");
     // Registration asks first whether to start Вася afresh.
@@ -66,8 +67,6 @@ TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, PlayingElsewhereTest, testing::Values(Menu::NewPlayer, Menu::Enter),
-                         [](const auto& info) {
-                             return info.param == Menu::NewPlayer ? "NewPlayer" : "Enter";
-                         });
+                         [](const auto& info) { return NameOf(info.param); });
 
 } // namespace

@@ -105,7 +105,8 @@ std::vector<Refusal> UnsafeNameRefusals() {
 // Files in the way of a good name.
 std::vector<Refusal> FileRefusals() {
     return {
-        // The file system refuses a file where a directory is; what it holds stays.
+        // The file system refuses a file where a directory is; what it holds stays. The
+        // game never registers him by itself later: the player does.
         {.label = "NewOverDirectory",
          .menu = Menu::NewPlayer,
          .name = "Вася",
@@ -113,7 +114,7 @@ std::vector<Refusal> FileRefusals() {
          .files = {{"Вася.dat/inside", kGood}},
          .message = kCannotCreate,
          .mentions = {"Файл: {dir}/Вася.dat\nНа месте файла лежит папка или особый файл.\n"
-                      "Уберите его оттуда"}},
+                      "Уберите его оттуда,\nи зарегистрируйтесь снова."}},
         // A directory is no player file.
         {.label = "EnterDirectory",
          .menu = Menu::Enter,

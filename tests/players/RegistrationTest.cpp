@@ -6,8 +6,6 @@
 
 namespace {
 
-const std::string kEmptyRecord = Bytes({0, 0, 0, 0, 1, 0, 0, 0, 0});
-
 struct NewPlayer {
     const char* label;
     std::string name;
@@ -93,10 +91,11 @@ TEST_P(ReregistrationTest, StartsThePlayerAfreshOnlyAfterDa) {
     EXPECT_EQ(FNew->EName->Text(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ReregistrationTest,
-                         testing::Values(Reregistration{"Da", Answer::Yes, true},
-                                         Reregistration{"Net", Answer::No, false},
-                                         Reregistration{"CloseBox", Answer::Close, false}),
-                         ByLabel);
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReregistrationTest,
+    testing::Values(Reregistration{.label = "Da", .answer = Answer::Yes, .afresh = true},
+                    Reregistration{.label = "Net", .answer = Answer::No, .afresh = false},
+                    Reregistration{.label = "CloseBox", .answer = Answer::Close, .afresh = false}),
+    ByLabel);
 
 } // namespace

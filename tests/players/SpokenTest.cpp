@@ -13,10 +13,6 @@ struct EnterCase {
     const char* said; // nothing when the player did not enter
 };
 
-void PrintTo(const EnterCase& c, std::ostream* os) {
-    *os << c.label;
-}
-
 class SpokenTest : public PlayersTest, public testing::WithParamInterface<EnterCase> {};
 
 std::string Said() {

@@ -179,6 +179,38 @@ TEST_P(EndOfGameTest, ClosingTellsThatTheFileKeepsItsOldPocket) {
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
 }
 
+// A pocket whose save failed during the play is saved once more as another player enters
+// the window, by either menu, and what stays lost is told then; the player who enters has
+// nothing unsaved.
+using LeavingPlayerTest = FailedSaveTest;
+
+TEST_P(LeavingPlayerTest, EnteringSavesTheLeavingPocketOnceMore) {
+    WriteFile("Оля.dat", PlayerFileBytes("Оля", 50));
+    FailFirstPlayerSave();
+    DisarmFault();
+    const Money pocket = game.pocket;
+    EXPECT_EQ(LogIn("Оля").messages, std::vector<std::string>{});
+    EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", pocket));
+    EXPECT_EQ(game.pocket, 50u);
+}
+
+TEST_P(LeavingPlayerTest, EnteringTellsThatTheLeavingFileKeepsItsOldPocket) {
+    FailFirstPlayerSave();
+    const Money pocket = game.pocket;
+    ArmFault(GetParam().call, 1, GetParam().error);
+    const auto messages = Register("Петя").messages;
+    EXPECT_TRUE(FaultFired());
+    ASSERT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
+    EXPECT_NE(messages[0].find("Карман " + std::to_string(pocket) + " $ снова не сохранён"),
+              std::string::npos)
+        << messages[0];
+    EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
+    EXPECT_EQ(ReadFile("Петя.dat"), PlayerFileBytes("Петя", 20));
+    ArmFault(GetParam().call, 1, GetParam().error);
+    EXPECT_EQ(MessagesDuring([] { Tkubik->Window()->close(); }), std::vector<std::string>{});
+    EXPECT_FALSE(FaultFired());
+}
+
 std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
     std::vector<Failure> failures;
     for (const char* call : {"fwrite", "fflush", "fsync", "fclose", "rename"})
@@ -191,6 +223,8 @@ std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
 INSTANTIATE_TEST_SUITE_P(Calls, FailedRegistrationTest,
                          testing::ValuesIn(EveryFailure({Save::Player})), Label);
 INSTANTIATE_TEST_SUITE_P(Calls, EndOfGameTest,
+                         testing::Values(Failure{"fsync", ENOSPC}, Failure{"rename", EIO}), Label);
+INSTANTIATE_TEST_SUITE_P(Calls, LeavingPlayerTest,
                          testing::Values(Failure{"fsync", ENOSPC}, Failure{"rename", EIO}), Label);
 INSTANTIATE_TEST_SUITE_P(Calls, FailedSettlementTest,
                          testing::ValuesIn(EveryFailure({Save::Player, Save::NewBest})), Label);

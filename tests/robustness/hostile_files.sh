@@ -141,12 +141,9 @@ throw_and_check() {
 
 # until_saved PLAY FILE: waits for the throw's save of FILE; a failure tells what both hold.
 until_saved() {
-    local deadline=$((SECONDS + 20))
-    until saved "$1" "$2"; do
-        ((SECONDS < deadline)) || fail "$2 was not saved: $("$SAVECHECK" player "$1/vasya.dat" 2>&1)," \
+    wait_for_quietly 20 saved "$1" "$2" ||
+        fail "$2 was not saved: $("$SAVECHECK" player "$1/vasya.dat" 2>&1)," \
             "$("$SAVECHECK" record "$1/rekord.rek" 2>&1)"
-        sleep 0.1
-    done
 }
 
 # saved PLAY FILE: FILE holds what a settled throw of 10 from 20 writes: a pocket of 10, 30

@@ -17,13 +17,8 @@ settled() {
 # boxes_until_none: presses OK in every box that comes up, until none comes for two
 # seconds, and prints how many there were.
 boxes_until_none() {
-    local shown=0 deadline
-    for (( ; ; )); do
-        deadline=$((SECONDS + 2))
-        until visible_window '^Грохты$' >/dev/null; do
-            ((SECONDS < deadline)) || break 2
-            sleep 0.1
-        done
+    local shown=0
+    while wait_for_quietly 2 visible_window '^Грохты$' >/dev/null; do
         confirm_box
         shown=$((shown + 1))
     done

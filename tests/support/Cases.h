@@ -1,7 +1,24 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 // Names each case of a parameterised table after its label, so that ctest lists the case
 // by what it checks.
 inline constexpr auto ByLabel = [](const auto& info) { return std::string(info.param.label); };
+
+// GoogleTest finds a case's printer only in the case's own namespace, and prints a case
+// without one as its raw bytes, pointers and all, which change from run to run. Every test
+// file keeps its tables in the unnamed namespace, so the printer is there too.
+namespace {
+
+// A case of a table by its label, in the name ctest lists and in a failure's message.
+template <class Case>
+requires requires(const Case& c) {
+    std::string(c.label);
+}
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.label;
+}
+
+} // namespace

@@ -3,9 +3,11 @@
 #include "vcl/MainWindow.h"
 #include "windows/GameForms.h"
 
+const std::string kEmptyRecord = Bytes({0, 0, 0, 0, 1, 0, 0, 0, 0});
+
 void GameWindowsTest::SetUp() {
     PlayDirTest::SetUp();
-    WriteFile("rekord.rek", Bytes({0, 0, 0, 0, 1, 0, 0, 0, 0}));
+    WriteFile("rekord.rek", kEmptyRecord);
 }
 
 void GameWindowsTest::CreateWindows() {

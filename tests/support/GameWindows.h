@@ -4,11 +4,15 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class TButton;
 
-// The four windows of the game, made as the entry point makes them, in a fresh play
+// The bytes of the empty best result that every such test starts with: 0 $, held by no one.
+extern const std::string kEmptyRecord;
+
+// The windows of the game, made as the entry point makes them, in a fresh play
 // directory that holds an empty best result. The timers are stopped: tests tick them
 // by calling their handlers.
 class GameWindowsTest : public PlayDirTest {

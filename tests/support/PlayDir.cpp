@@ -2,7 +2,6 @@
 
 #include "game/GameState.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -50,10 +49,4 @@ std::map<std::string, std::string> TreeHere() {
     for (const auto& entry : fs::recursive_directory_iterator("."))
         tree[entry.path().string()] = entry.is_directory() ? "<dir>" : ReadFile(entry.path());
     return tree;
-}
-
-int LowestFreeFd() {
-    const int fd = open("/dev/null", O_RDONLY);
-    close(fd);
-    return fd;
 }

@@ -29,5 +29,3 @@ std::string ReadFile(const std::filesystem::path& path);
 // Every entry below the current directory with its contents ("<dir>" for a directory),
 // so a test sees both changed bytes and a leftover file.
 std::map<std::string, std::string> TreeHere();
-// The descriptor the next open would get; a file left open moves it up.
-int LowestFreeFd();

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-void ExpectSameState(const GameState& actual, const GameState& expected) {
-    EXPECT_EQ(actual.pocket, expected.pocket);
-    EXPECT_EQ(actual.bank, expected.bank);
-    EXPECT_EQ(actual.dice, expected.dice);
-    EXPECT_EQ(actual.rolling, expected.rolling);
-    EXPECT_EQ(actual.rollTicks, expected.rollTicks);
-    EXPECT_EQ(actual.blinkFrame, expected.blinkFrame);
-    EXPECT_EQ(actual.playerName, expected.playerName);
-    EXPECT_EQ(actual.playerFile, expected.playerFile);
-    EXPECT_EQ(actual.recordName, expected.recordName);
-    EXPECT_EQ(actual.recordMoney, expected.recordMoney);
+#include <iomanip>
+
+void PrintTo(const GameState& state, std::ostream* out) {
+    // One name a field: a field added to the state and left out here does not compile.
+    const auto& [pocket, bank, dice, rolling, rollTicks, playerName, playerFile, recordName,
+                 recordMoney, recordUnsaved, playerUnsaved] = state;
+    // Names as they read, not as escaped bytes.
+    *out << std::boolalpha << "{pocket " << pocket << ", bank " << bank << ", dice "
+         << testing::PrintToString(dice) << ", rolling " << rolling << ", rollTicks " << rollTicks
+         << ", playerName " << std::quoted(playerName) << ", playerFile " << std::quoted(playerFile)
+         << ", recordName " << std::quoted(recordName) << ", recordMoney " << recordMoney
+         << ", recordUnsaved " << recordUnsaved << ", playerUnsaved " << playerUnsaved << "}";
 }

@@ -2,5 +2,7 @@
 
 #include "game/GameState.h"
 
-// Every field of the two states alike, each reported by its name where it differs.
-void ExpectSameState(const GameState& actual, const GameState& expected);
+#include <ostream>
+
+// How a failed comparison of two states shows them: every field by its name.
+void PrintTo(const GameState& state, std::ostream* out);

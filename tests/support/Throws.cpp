@@ -2,11 +2,14 @@
 
 #include "windows/UGrokhty.h"
 
+#include <map>
+#include <set>
+
 Money Returned(const std::array<std::int32_t, 3>& dice, Money bank) {
-    const auto [a, b, c] = dice;
-    if (a == b && b == c) return 3 * bank;
-    if (a == b || b == c || a == c) return 2 * bank;
-    return 0;
+    // The banks a throw returns by how many different faces its dice show: one for three
+    // equal dice, two for a pair, three for a lost throw.
+    static const std::map<std::size_t, Money> kBanksByFaces{{1, 3}, {2, 2}, {3, 0}};
+    return kBanksByFaces.at(std::set(dice.begin(), dice.end()).size()) * bank;
 }
 
 void StartPlaying(const std::string& name) {

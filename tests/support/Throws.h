@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-// The payout as the rules state it, worked out apart from the game's own code: what a
+// The payout as the rules' table gives it, worked out apart from the game's own code: what a
 // settled throw returns to the pocket for this bank.
 Money Returned(const std::array<std::int32_t, 3>& dice, Money bank);
 

@@ -43,10 +43,6 @@ struct NameCase {
     const char* name;
 };
 
-void PrintTo(const NameCase& c, std::ostream* os) {
-    *os << c.label;
-}
-
 class ImageNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ImageNameTest, NamedByThePicturesInSight) {

@@ -19,10 +19,6 @@ struct ButtonKey {
     int clicks;
 };
 
-void PrintTo(const ButtonKey& k, std::ostream* os) {
-    *os << k.label;
-}
-
 // Two buttons; the first holds the focus.
 class ButtonKeysTest : public testing::TestWithParam<ButtonKey> {
 protected:

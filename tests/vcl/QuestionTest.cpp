@@ -56,11 +56,17 @@ void Press(QMessageBox& box, Qt::Key key) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, QuestionTest,
-    testing::Values(Reply{"Da", [](QMessageBox& box) { ClickButton(box, "Да"); }, true},
-                    Reply{"Net", [](QMessageBox& box) { ClickButton(box, "Нет"); }, false},
-                    Reply{"Return", [](QMessageBox& box) { Press(box, Qt::Key_Return); }, false},
-                    Reply{"Escape", [](QMessageBox& box) { Press(box, Qt::Key_Escape); }, false},
-                    Reply{"CloseBox", [](QMessageBox& box) { box.close(); }, false}),
+    testing::Values(
+        Reply{.label = "Da", .act = [](QMessageBox& box) { ClickButton(box, "Да"); }, .yes = true},
+        Reply{
+            .label = "Net", .act = [](QMessageBox& box) { ClickButton(box, "Нет"); }, .yes = false},
+        Reply{.label = "Return",
+              .act = [](QMessageBox& box) { Press(box, Qt::Key_Return); },
+              .yes = false},
+        Reply{.label = "Escape",
+              .act = [](QMessageBox& box) { Press(box, Qt::Key_Escape); },
+              .yes = false},
+        Reply{.label = "CloseBox", .act = [](QMessageBox& box) { box.close(); }, .yes = false}),
     ByLabel);
 
 } // namespace

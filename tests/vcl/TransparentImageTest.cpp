@@ -1,3 +1,4 @@
+#include "tests/support/Cases.h"
 #include "vcl/Form.h"
 #include "vcl/Image.h"
 #include "vcl/Panel.h"
@@ -9,15 +10,11 @@ namespace {
 constexpr TColor kPanelColor = clGreen;
 
 struct PictureCase {
-    const char* name;
+    const char* label;
     QColor leftHalf; // holds the bottom-left pixel, so it is the see-through key
     QColor rightHalf;
     bool transparent;
 };
-
-void PrintTo(const PictureCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // Two halves, with a black square across the middle that is never see-through.
 TBitmap TwoHalves(const PictureCase& c) {
@@ -58,11 +55,19 @@ TEST_P(TransparentImageTest, KeyColourShowsThePanel) {
     EXPECT_EQ(shot.pixelColor(5, 15), panelColour);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, TransparentImageTest,
-    ::testing::Values(PictureCase{"WhiteKey", Qt::white, Qt::red, true},
-                      PictureCase{"RedKeyKeepsWhite", Qt::red, Qt::white, true},
-                      PictureCase{"OpaqueShowsWhite", Qt::white, Qt::red, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, TransparentImageTest,
+                         ::testing::Values(PictureCase{.label = "WhiteKey",
+                                                       .leftHalf = Qt::white,
+                                                       .rightHalf = Qt::red,
+                                                       .transparent = true},
+                                           PictureCase{.label = "RedKeyKeepsWhite",
+                                                       .leftHalf = Qt::red,
+                                                       .rightHalf = Qt::white,
+                                                       .transparent = true},
+                                           PictureCase{.label = "OpaqueShowsWhite",
+                                                       .leftHalf = Qt::white,
+                                                       .rightHalf = Qt::red,
+                                                       .transparent = false}),
+                         ByLabel);
 
 } // namespace

@@ -63,9 +63,11 @@ struct CaptionPress {
     const char* label;
     TBorderIcons icons;
     QPoint (*where)(const QWidget*);
-    bool doubleClick;
-    bool closes;
-    bool minimizes;
+    bool doubleClick = false;
+    bool closes = false;
+    bool minimizes = false;
+    // Shown modally, where nothing could bring the window back from the task bar.
+    bool modal = false;
 };
 
 class CaptionPressTest : public testing::TestWithParam<CaptionPress> {};
@@ -77,6 +79,7 @@ TEST_P(CaptionPressTest, DoesWhatItsBoxSaysAndNeverMaximizes) {
     int closes = 0;
     form.OnClose = [&] { ++closes; };
     QWidget* window = form.Window();
+    if (press.modal) window->setWindowModality(Qt::ApplicationModal);
     DrawOwnFrame(window);
     form.Show();
     const QSize size = window->size();
@@ -95,16 +98,27 @@ TEST_P(CaptionPressTest, DoesWhatItsBoxSaysAndNeverMaximizes) {
     EXPECT_EQ(window->size(), size);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, CaptionPressTest,
-    testing::Values(CaptionPress{"CloseBox", TBorderIcons::CloseOnly, CloseBox, false, true, false},
-                    CaptionPress{"MinimizeBox", TBorderIcons::MinimizeAndClose, MinimizeBox, false,
-                                 false, true},
-                    CaptionPress{"NoMinimizeBoxOnADialog", TBorderIcons::CloseOnly, MinimizeBox,
-                                 false, false, false},
-                    CaptionPress{"DoubleClickOnTheTitle", TBorderIcons::MinimizeAndClose,
-                                 CaptionMiddle, true, false, false}),
-    ByLabel);
+INSTANTIATE_TEST_SUITE_P(Presses, CaptionPressTest,
+                         testing::Values(CaptionPress{.label = "CloseBox",
+                                                      .icons = TBorderIcons::CloseOnly,
+                                                      .where = CloseBox,
+                                                      .closes = true},
+                                         CaptionPress{.label = "MinimizeBox",
+                                                      .icons = TBorderIcons::MinimizeAndClose,
+                                                      .where = MinimizeBox,
+                                                      .minimizes = true},
+                                         CaptionPress{.label = "NoMinimizeBoxOnADialog",
+                                                      .icons = TBorderIcons::CloseOnly,
+                                                      .where = MinimizeBox},
+                                         CaptionPress{.label = "NoMinimizeBoxOnAModalWindow",
+                                                      .icons = TBorderIcons::MinimizeAndClose,
+                                                      .where = MinimizeBox,
+                                                      .modal = true},
+                                         CaptionPress{.label = "DoubleClickOnTheTitle",
+                                                      .icons = TBorderIcons::MinimizeAndClose,
+                                                      .where = CaptionMiddle,
+                                                      .doubleClick = true}),
+                         ByLabel);
 
 TEST(WindowFrameTest, APressDraggedOffTheCloseBoxDoesNotClose) {
     TForm form(200, 100);

@@ -49,7 +49,7 @@ TEST_F(BestResultWindowTest, GreenWindowOfFixedSize) {
                     FRek->PRek->Widget()->size()),
               QRect(0, 0, 334, 77));
     EXPECT_EQ(FRek->PRek->Color(), clGreen);
-    EXPECT_EQ(FRek->PRek->Font().Color, clRed);
+    EXPECT_EQ(FRek->PRek->Widget()->palette().color(QPalette::WindowText), ToQColor(clRed));
 }
 
 TEST_F(BestResultWindowTest, ShowsHolderAndAmountHeldInMemory) {

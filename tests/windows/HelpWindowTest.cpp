@@ -1,5 +1,6 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
+#include "tests/windows/Shown.h"
 #include "windows/UGrokhty.h"
 #include "windows/UHelp.h"
 
@@ -62,7 +63,7 @@ TEST_F(HelpWindowTest, GreyWindowHoldsTheMemoInsideItsBorder) {
 }
 
 TEST_F(HelpWindowTest, MemoShowsTheRulesAndTheCredits) {
-    const std::vector<std::string> lines = FHelp->Memo1->Lines();
+    const std::vector<std::string> lines = MemoLines(*FHelp->Memo1);
     ASSERT_EQ(lines.size(), 32u);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 26), kRules);
     for (int credit : {27, 28, 29})

@@ -58,10 +58,6 @@ struct ShortCut {
     bool escapeCloses;
 };
 
-void PrintTo(const ShortCut& s, std::ostream* os) {
-    *os << s.label;
-}
-
 class ShortCutTest : public MenuKeysTest, public testing::WithParamInterface<ShortCut> {};
 
 TEST_P(ShortCutTest, OpensItsWindowWhichEscapeClosesUnlessItAsksForAName) {
@@ -126,8 +122,8 @@ std::vector<std::string> Mnemonics(const QList<QAction*>& actions) {
 TEST_F(MenuKeysTest, EveryMenuMarksADifferentLetterInEachCaption) {
     const auto* bar = Tkubik->Window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
-    for (const QList<QAction*>& menu : {bar->actions(), Tkubik->N1->Action()->menu()->actions(),
-                                        Tkubik->N2->Action()->menu()->actions()}) {
+    for (const QList<QAction*>& menu : {bar->actions(), bar->actions()[0]->menu()->actions(),
+                                        bar->actions()[1]->menu()->actions()}) {
         const std::vector<std::string> letters = Mnemonics(menu);
         for (const std::string& letter : letters)
             EXPECT_FALSE(letter.empty());

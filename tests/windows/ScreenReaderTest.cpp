@@ -1,6 +1,7 @@
 // The game as a screen reader tells it: the dice, the mushroom and the money in each state
 // of play and the sentence said on the way, the hint before any player, the decoration,
 // pictures and frames kept out of the way, the best result and the help.
+#include "game/Captions.h"
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "players/UNew.h"
@@ -35,10 +36,6 @@ struct StateCase {
     const char* bank;
     const char* said; // the last sentence a reader was told
 };
-
-void PrintTo(const StateCase& c, std::ostream* os) {
-    *os << c.label;
-}
 
 std::string Die(int face) {
     return "Кубик: " + std::to_string(face);
@@ -222,7 +219,7 @@ TEST_F(ScreenReaderTest, HoldersAndFramesStayOutOfTheWay) {
         EXPECT_EQ(ReaderName(*frame), "");
     }
     EXPECT_EQ(ReaderRole(*Tkubik->Bank), QAccessible::StaticText);
-    EXPECT_EQ(ReaderName(*Tkubik->StatusBar1), Tkubik->StatusBar1->PanelText());
+    EXPECT_EQ(ReaderName(*Tkubik->StatusBar1), StatusText());
     Tkubik->Window()->hide();
 }
 
@@ -255,7 +252,7 @@ TEST_F(ScreenReaderTest, HelpReadsLineByLine) {
     FHelp->Show();
     QAccessibleTextInterface* text = ReaderView(*FHelp->Memo1)->textInterface();
     int offset = 0;
-    for (const std::string& line : FHelp->Memo1->Lines()) {
+    for (const std::string& line : MemoLines(*FHelp->Memo1)) {
         int start = 0;
         int end = 0;
         EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(),

@@ -103,9 +103,10 @@ TEST_F(TextFitTest, TitleAndPromptFit) {
 }
 
 TEST_F(TextFitTest, LargestSumsFit) {
-    game.pocket = std::numeric_limits<Money>::max();
-    game.bank = std::numeric_limits<Money>::max();
-    ShowMoney(Tkubik->board());
+    GameState richest;
+    richest.pocket = std::numeric_limits<Money>::max();
+    richest.bank = std::numeric_limits<Money>::max();
+    ShowMoney(Tkubik->board(), richest);
     ExpectFits(*Tkubik->Karman);
     ExpectFits(*Tkubik->Bank);
 }

@@ -1,6 +1,7 @@
 #include "board/Pictures.h"
 #include "game/GameState.h"
 #include "game/Random.h"
+#include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
@@ -97,16 +98,12 @@ TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
 }
 
 struct SettleCase {
-    const char* name;
+    const char* label;
     std::uint32_t seed;
     Dice last; // the dice of the fifteenth tick
     Money pocket;
     int mushroom;
 };
-
-void PrintTo(const SettleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class SettleTest : public ThrowTest, public ::testing::WithParamInterface<SettleCase> {};
 
@@ -126,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Throws, SettleTest,
                          ::testing::Values(SettleCase{"Lost", 1, {1, 4, 3}, 10, kGapeSlot},
                                            SettleCase{"Pair", 3, {6, 6, 5}, 30, kGrinSlot},
                                            SettleCase{"Triple", 26, {5, 5, 5}, 40, kGrinSlot}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByLabel);
 
 TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
     Start(3);

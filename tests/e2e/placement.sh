@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Every window the game opens is centred on the screen with its frame: without a window manager
+# the window is its own frame; under openbox the whole window, frame and caption included, sits
+# in the middle, but never above the screen's top. A modal Help minimized under openbox comes back with the keys as soon as the
+# main window is chosen by keyboard alone.
+# shellcheck source=lib.sh source-path=SCRIPTDIR
+source "$(dirname "$0")/lib.sh"
+
+# outer ID: prints the left, top, width and height of the window with its frame.
+outer() {
+    local x y width height left=0 right=0 top=0 bottom=0 extents
+    # xdotool counts the frame in where a window manager has reparented the window; xwininfo
+    # gives the client's own place.
+    read -r x y width height <<<"$(xwininfo -id "$1" |
+        sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' ')"
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    [[ $extents != *'not found'* ]] &&
+        read -r left right top bottom <<<"$(grep -o '[0-9, ]*$' <<<"$extents" | tr -d ,)"
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# centred TITLE FRAMED: the game's window titled TITLE is centred on the 1024×768 screen, with
+# a frame drawn around it when FRAMED is yes; prints its id.
+centred() {
+    local id left top width height
+    id=$(wait_window "$1")
+    [[ $2 == no ]] || wait_for 5 "a frame around '$1'" framed "$id"
+    read -r left top width height <<<"$(outer "$id")"
+    import -window root "$e2e_tmp/$1.png"
+    ((left == (1024 - width) / 2 && top == (768 - height) / 2)) ||
+        fail "'$1' with its frame is at ($left, $top), $width × $height: not centred"
+    echo "$id"
+}
+
+manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+framed() {
+    ! xprop -id "$1" _NET_FRAME_EXTENTS | grep -q 'not found'
+}
+
+# every_window_centred FRAMED: opens each of the game's windows in turn and checks its place.
+every_window_centred() {
+    local id
+    two_layouts
+    play=$(new_play_dir)
+    empty_record >"$play/rekord.rek"
+    start_game "$play"
+    window=$(centred 'Grokhty v2.0' "$1")
+    keys_to "$window" F1
+    id=$(centred Help "$1")
+    keys_to "$id" Escape
+    keys_to "$window" ctrl+h
+    id=$(centred 'Лучший результат! :))' "$1")
+    keys_to "$id" Escape
+    keys_to "$window" ctrl+o
+    id=$(centred 'Вход в игру' "$1")
+    layout latin
+    wait_for 10 "the name dialog to take the keys" focused "$id"
+    xdotool key --delay 50 N o b o d y Tab space
+    id=$(centred Грохты "$1")
+    keys_to "$id" space
+    wait_for 10 "the box to close" window_gone "$id"
+}
+
+start_x
+every_window_centred no
+kill -TERM "$game_pid"
+expect_exit 0
+
+openbox >"$e2e_tmp/openbox.log" 2>&1 &
+e2e_pids+=("$!")
+wait_for 10 "openbox" manager_runs
+every_window_centred yes
+
+# Minimized, the modal Help leaves the main window blocked; Alt+Tab chooses it, and the
+# window manager hands it, with the keys, to the Help it is waiting for.
+keys_to "$window" F1
+help=$(wait_window Help)
+wait_for 10 "the help to take the keys" focused "$help"
+xdotool windowminimize --sync "$help"
+layout latin
+xdotool key alt+Tab
+wait_for 10 "the help to come back with the keys" focused "$help"
+keys_to "$help" Escape
+wait_for 10 "the main window to take the keys" focused "$window"
+kill -TERM "$game_pid"
+expect_exit 0
+
+# At twice the size the help is taller than the screen: centred across, its caption at the top.
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+QT_SCALE_FACTOR=2 start_game "$play"
+window=$(wait_window 'Grokhty v2.0')
+keys_to "$window" F1
+help=$(wait_window Help)
+wait_for 5 "a frame around the help" framed "$help"
+read -r left top width _ <<<"$(outer "$help")"
+# Qt puts a window on whole pixels of its own, two of the screen's here.
+off=$((left - (1024 - width) / 2))
+((off >= -1 && off <= 1 && top == 0)) ||
+    fail "the help at scale 2 with its frame is at ($left, $top), not at the top in the middle"
+kill -TERM "$game_pid"
+expect_exit 0
