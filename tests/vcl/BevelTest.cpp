@@ -151,13 +151,15 @@ TEST_P(ScaledBevelTest, IsTheOneXBevelMagnified) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ScaledBevelTest,
     ::testing::Values(
-        ScaledCase{"RaisedOne",
-                   [](QPainter& p, QRect r) { return HandBevel(p, r, TBevelCut::Raised, 1); },
-                   [](QPainter& p, QRect r) { return DrawBevel(p, r, TBevelCut::Raised, 1); }},
-        ScaledCase{"LoweredThree",
-                   [](QPainter& p, QRect r) { return HandBevel(p, r, TBevelCut::Lowered, 3); },
-                   [](QPainter& p, QRect r) { return DrawBevel(p, r, TBevelCut::Lowered, 3); }},
-        ScaledCase{"SunkenEdge", HandSunkenEdge, DrawSunkenEdge}),
+        ScaledCase{
+            .label = "RaisedOne",
+            .hand = [](QPainter& p, QRect r) { return HandBevel(p, r, TBevelCut::Raised, 1); },
+            .drawn = [](QPainter& p, QRect r) { return DrawBevel(p, r, TBevelCut::Raised, 1); }},
+        ScaledCase{
+            .label = "LoweredThree",
+            .hand = [](QPainter& p, QRect r) { return HandBevel(p, r, TBevelCut::Lowered, 3); },
+            .drawn = [](QPainter& p, QRect r) { return DrawBevel(p, r, TBevelCut::Lowered, 3); }},
+        ScaledCase{.label = "SunkenEdge", .hand = HandSunkenEdge, .drawn = DrawSunkenEdge}),
     ByLabel);
 
 } // namespace

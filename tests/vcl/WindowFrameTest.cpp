@@ -200,10 +200,17 @@ TEST_P(CaptionIconTest, IsThePictureOfItsSizeOrTheSmallestMagnified) {
 INSTANTIATE_TEST_SUITE_P(
     Scales, CaptionIconTest,
     testing::Values(
-        IconScale{"OneX", 1, [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }},
-        IconScale{"Double", 2, [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }},
-        IconScale{"Triple", 3,
-                  [](const QIcon& icon) { return icon.pixmap(16, 16).toImage().scaled(48, 48); }}),
+        IconScale{.label = "OneX",
+                  .scale = 1,
+                  .picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }},
+        IconScale{.label = "Double",
+                  .scale = 2,
+                  .picture = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }},
+        IconScale{
+            .label = "Triple",
+            .scale = 3,
+            .picture =
+                [](const QIcon& icon) { return icon.pixmap(16, 16).toImage().scaled(48, 48); }}),
     ByLabel);
 
 // The boxes are drawn in the classic colours alone, at any scale: no smoothed edge.
@@ -231,9 +238,10 @@ TEST(WindowFrameTest, BoxesShowNoColourButTheClassicOnes) {
 struct MenuCase {
     const char* label;
     TBorderIcons icons;
-    bool byKey;
     // Each item as "text" or "text (greyed)".
     std::vector<std::string> items;
+    bool byKey = false;
+    bool modal = false;
 };
 
 std::vector<std::string> Items(const QMenu& menu) {
@@ -254,6 +262,7 @@ TEST_P(WindowMenuTest, OffersWhatTheWindowAllowsAndDoesIt) {
     int closes = 0;
     form.OnClose = [&] { ++closes; };
     QWidget* window = form.Window();
+    if (c.modal) window->setWindowModality(Qt::ApplicationModal);
     DrawOwnFrame(window);
     form.Show();
     if (c.byKey)
@@ -272,14 +281,27 @@ const std::vector<std::string> kMainWindowItems = {"&Восстановить (g
                                                    "&Свернуть", "&Закрыть\tAlt+F4"};
 const std::vector<std::string> kDialogItems = {"&Переместить", "&Закрыть\tAlt+F4"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Openings, WindowMenuTest,
-    testing::Values(
-        MenuCase{"IconOfTheMainWindow", TBorderIcons::MinimizeAndClose, false, kMainWindowItems},
-        MenuCase{"IconOfADialog", TBorderIcons::CloseOnly, false, kDialogItems},
-        MenuCase{"AltSpaceInTheMainWindow", TBorderIcons::MinimizeAndClose, true, kMainWindowItems},
-        MenuCase{"AltSpaceInADialog", TBorderIcons::CloseOnly, true, kDialogItems}),
-    ByLabel);
+INSTANTIATE_TEST_SUITE_P(Openings, WindowMenuTest,
+                         testing::Values(MenuCase{.label = "IconOfTheMainWindow",
+                                                  .icons = TBorderIcons::MinimizeAndClose,
+                                                  .items = kMainWindowItems},
+                                         MenuCase{.label = "IconOfADialog",
+                                                  .icons = TBorderIcons::CloseOnly,
+                                                  .items = kDialogItems},
+                                         MenuCase{.label = "AltSpaceInTheMainWindow",
+                                                  .icons = TBorderIcons::MinimizeAndClose,
+                                                  .items = kMainWindowItems,
+                                                  .byKey = true},
+                                         MenuCase{.label = "AltSpaceInADialog",
+                                                  .icons = TBorderIcons::CloseOnly,
+                                                  .items = kDialogItems,
+                                                  .byKey = true},
+                                         // Nothing could bring a minimized modal window back.
+                                         MenuCase{.label = "IconOfAModalWindow",
+                                                  .icons = TBorderIcons::MinimizeAndClose,
+                                                  .items = kDialogItems,
+                                                  .modal = true}),
+                         ByLabel);
 
 // The key that the window menu's Close names closes the window.
 TEST(WindowFrameTest, AltF4Closes) {
