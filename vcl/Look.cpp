@@ -1,12 +1,14 @@
 #include "vcl/Look.h"
 
 #include "vcl/Graphics.h"
+#include "vcl/Magnified.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
 
 namespace {
@@ -14,11 +16,47 @@ namespace {
 // The style that draws the raised buttons and flat menus of the classic desktop.
 constexpr const char* kClassicStyle = "Windows";
 
+// What the style draws of a control without its text: edges, bevels, fills and glyphs.
+bool TextFree(QStyle::ControlElement element, const QStyleOption* option) {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (item && item->menuItemType == QStyleOptionMenuItem::Separator) return true;
+    switch (element) {
+    case QStyle::CE_PushButtonBevel:
+    case QStyle::CE_ShapedFrame:
+    case QStyle::CE_ScrollBarAddLine:
+    case QStyle::CE_ScrollBarSubLine:
+    case QStyle::CE_ScrollBarAddPage:
+    case QStyle::CE_ScrollBarSubPage:
+    case QStyle::CE_ScrollBarSlider:
+    case QStyle::CE_MenuBarEmptyArea:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // That style, with the hints it would take from the desktop fixed too: a box orders its
-// buttons as on the classic desktop (GNOME puts «Да» last) and shows no icons on them.
+// buttons as on the classic desktop (GNOME puts «Да» last) and shows no icons on them. At any
+// scale it draws edges and glyphs as at 1×, magnified, and text at the screen's resolution.
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create(kClassicStyle)) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        DrawMagnified(*painter, option->rect, [&](QPainter& oneX) {
+            QProxyStyle::drawPrimitive(element, option, &oneX, widget);
+        });
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (!TextFree(element, option))
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        DrawMagnified(*painter, option->rect, [&](QPainter& oneX) {
+            QProxyStyle::drawControl(element, option, &oneX, widget);
+        });
+    }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {

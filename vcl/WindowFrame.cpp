@@ -3,10 +3,13 @@
 #include "vcl/Accessible.h"
 #include "vcl/Graphics.h"
 #include "vcl/Look.h"
+#include "vcl/Magnified.h"
+#include "vcl/WindowMenu.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QWidget>
@@ -25,6 +28,36 @@ constexpr TColor kActiveCaptionEnd = 0xA6CAF0;
 constexpr TColor kInactiveCaption = 0x808080;
 constexpr TColor kInactiveCaptionEnd = 0xC0C0C0;
 constexpr TColor kInactiveCaptionText = 0xD4D0C8;
+// The icon, at its own size, a pixel in from the caption's left end and top.
+constexpr int kIconSize = 16;
+constexpr QPoint kIconOffset(2, 1);
+constexpr int kTitleGap = 3;
+
+// The boxes' glyphs, pixel by pixel as the classic desktop draws them in black.
+struct Glyph {
+    std::initializer_list<const char*> rows;
+    QPoint at;
+};
+const Glyph kCloseGlyph{
+    {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##"}, {3, 3}};
+const Glyph kMinimizeGlyph{{"######", "######"}, {4, 8}};
+
+void DrawGlyph(QPainter& painter, QPoint box, const Glyph& glyph) {
+    int y = box.y() + glyph.at.y();
+    for (const char* row : glyph.rows) {
+        for (int x = 0; row[x]; ++x)
+            if (row[x] == '#') painter.fillRect(box.x() + glyph.at.x() + x, y, 1, 1, Qt::black);
+        ++y;
+    }
+}
+
+// The icon's own picture for the size the caption shows it at on this screen, else its
+// 16-pixel one, magnified without smoothing.
+QImage CaptionIcon(const QIcon& icon, QSize deviceSize) {
+    const QList<QSize> sizes = icon.availableSizes();
+    const QSize size = sizes.contains(deviceSize) ? deviceSize : QSize(kIconSize, kIconSize);
+    return icon.pixmap(size, 1.0).toImage();
+}
 
 // Lies under everything else in the window and over all of it, so that it paints the edge and
 // takes the presses on the caption. A reader hears the window's title from the window.
@@ -37,6 +70,11 @@ public:
         window->installEventFilter(this);
         setGeometry(window->rect());
         lower();
+        auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
+        connect(menuKey, &QShortcut::activated, this, &OwnFrame::OpenMenu);
+        // The menu's Close names the key, which no compositor need know.
+        auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
+        connect(closeKey, &QShortcut::activated, window, &QWidget::close);
     }
 
     QAccessible::Role AccessibleRole() const override { return QAccessible::TitleBar; }
@@ -63,25 +101,21 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        // A window's edge is raised like a button's, but with the white inside the face; a
-        // ring of face follows, whatever colour the window is.
-        QPalette edge = ClassicPalette();
-        edge.setColor(QPalette::Light, ClassicPalette().midlight().color());
-        edge.setColor(QPalette::Midlight, ClassicPalette().light().color());
-        qDrawWinPanel(&painter, rect(), edge, false);
-        painter.setPen(edge.button().color());
-        painter.drawRect(rect().adjusted(kEdge, kEdge, -kEdge - 1, -kEdge - 1));
-        const QStyleOptionTitleBar caption = Caption();
-        style()->drawComplexControl(QStyle::CC_TitleBar, &caption, &painter, this);
+        DrawMagnified(painter, rect(), [this](QPainter& oneX) { DrawEdgesAndBoxes(oneX); });
+        const QRect icon = IconRect();
+        DrawPicture(painter, icon, CaptionIcon(window()->windowIcon(), DeviceSize(painter, icon)));
+        DrawTitle(painter);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
+        if (movesOnPress_) return MoveOnPress(event);
         if (event->button() != Qt::LeftButton ||
             !CaptionRect().contains(event->position().toPoint()))
             return event->ignore();
+        if (IconRect().contains(event->position().toPoint())) return OpenMenu();
         pressed_ = ControlAt(event->position().toPoint());
         overPressed_ = true;
-        if (pressed_ == QStyle::SC_TitleBarLabel || pressed_ == QStyle::SC_TitleBarSysMenu) {
+        if (pressed_ == QStyle::SC_TitleBarLabel) {
             pressed_ = QStyle::SC_None;
             window()->windowHandle()->startSystemMove();
         }
@@ -112,6 +146,70 @@ protected:
 private:
     QRect CaptionRect() const {
         return QRect(kFrame, kFrame, width() - 2 * kFrame, kCaptionHeight);
+    }
+
+    QRect IconRect() const {
+        return QRect(CaptionRect().topLeft() + kIconOffset, QSize(kIconSize, kIconSize));
+    }
+
+    // Everything of the frame but its icon and title: lines, fills and glyphs.
+    void DrawEdgesAndBoxes(QPainter& painter) const {
+        // A window's edge is raised like a button's, but with the white inside the face; a
+        // ring of face follows, whatever colour the window is.
+        QPalette edge = ClassicPalette();
+        edge.setColor(QPalette::Light, ClassicPalette().midlight().color());
+        edge.setColor(QPalette::Midlight, ClassicPalette().light().color());
+        qDrawWinPanel(&painter, rect(), edge, false);
+        painter.setPen(edge.button().color());
+        painter.drawRect(rect().adjusted(kEdge, kEdge, -kEdge - 1, -kEdge - 1));
+        const QStyleOptionTitleBar caption = Caption();
+        QLinearGradient shade(caption.rect.topLeft(), caption.rect.topRight());
+        shade.setColorAt(0, caption.palette.highlight().color());
+        shade.setColorAt(1, caption.palette.base().color());
+        painter.fillRect(caption.rect, shade);
+        DrawBox(painter, QStyle::SC_TitleBarCloseButton, kCloseGlyph);
+        if (OffersMinimize()) DrawBox(painter, QStyle::SC_TitleBarMinButton, kMinimizeGlyph);
+    }
+
+    void DrawBox(QPainter& painter, QStyle::SubControl box, const Glyph& glyph) const {
+        const QStyleOptionTitleBar caption = Caption();
+        QStyleOption button;
+        button.initFrom(this);
+        button.rect = style()->subControlRect(QStyle::CC_TitleBar, &caption, box, this);
+        const bool down = pressed_ == box && overPressed_;
+        button.state = down ? QStyle::State_Sunken : QStyle::State_Raised;
+        button.palette = ClassicPalette();
+        style()->drawPrimitive(QStyle::PE_PanelButtonTool, &button, &painter, this);
+        DrawGlyph(painter, button.rect.topLeft() + (down ? QPoint(1, 1) : QPoint()), glyph);
+    }
+
+    // The title in the caption's bold face, at the screen's resolution, cut short to fit.
+    void DrawTitle(QPainter& painter) const {
+        const QStyleOptionTitleBar caption = Caption();
+        QRect label =
+            style()->subControlRect(QStyle::CC_TitleBar, &caption, QStyle::SC_TitleBarLabel, this);
+        label.setLeft(IconRect().right() + 1 + kTitleGap);
+        painter.setPen(caption.palette.highlightedText().color());
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         fontMetrics().elidedText(caption.text, Qt::ElideRight, label.width()));
+    }
+
+    void OpenMenu() {
+        OpenWindowMenu(window(), mapToGlobal(IconRect().bottomLeft() + QPoint(0, 2)),
+                       OffersMinimize(), [this] { AwaitMovingPress(); });
+    }
+
+    // A compositor moves a window only while a button pressed on it is held: after Move in the
+    // menu, the next press anywhere in the window drags it.
+    void AwaitMovingPress() {
+        movesOnPress_ = true;
+        grabMouse(Qt::SizeAllCursor);
+    }
+
+    void MoveOnPress(QMouseEvent* event) {
+        movesOnPress_ = false;
+        releaseMouse();
+        if (event->button() == Qt::LeftButton) window()->windowHandle()->startSystemMove();
     }
 
     // Close always, minimize where the window asks for it, never maximize.
@@ -153,6 +251,7 @@ private:
     const bool minimizes_;
     QStyle::SubControl pressed_ = QStyle::SC_None;
     bool overPressed_ = true;
+    bool movesOnPress_ = false;
 };
 
 } // namespace

@@ -63,6 +63,27 @@ start_x() {
     export DBUS_SESSION_BUS_ADDRESS=disabled:
 }
 
+# start_weston SOCKET ARG...: starts Weston inside the test's X server on a socket of that name,
+# with the arguments added, and gives its X window the keyboard; its pid is in $weston_pid.
+start_weston() {
+    local socket=$1 log=$e2e_tmp/$1.log
+    shift
+    # Weston's X11 back end takes its pointer's place only from an X Enter event. A pointer that
+    # starts inside Weston's window never enters it, so Weston would keep its own at (0, 0) and
+    # clamp every later move; parked outside, the first move enters where it goes.
+    xdotool mousemove 1023 767
+    # No on-screen keyboard pops up over the windows for the name field.
+    printf '[input-method]\npath=\n' >"$e2e_tmp/weston.ini"
+    weston --config="$e2e_tmp/weston.ini" --backend=x11-backend.so --socket="$socket" \
+        --width=1000 --height=740 --idle-time=0 --use-pixman "$@" >"$log" 2>&1 &
+    weston_pid=$!
+    e2e_pids+=("$weston_pid")
+    wait_for 10 "Weston" test -S "$XDG_RUNTIME_DIR/$socket"
+    # Keys go to the X window with the focus: Weston's, which passes them to its focused client.
+    wait_for 10 "Weston's window" grep -q 'x11 output .* window id' "$log"
+    xdotool windowfocus --sync "$(grep -ao 'x11 output .* window id [0-9]*' "$log" | grep -o '[0-9]*$')"
+}
+
 x_ready() {
     grep -qs '^[0-9]' "$e2e_tmp/display" && return
     kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"

@@ -92,6 +92,19 @@ minimized() {
     [[ $(requested set_minimized) == "$main" ]]
 }
 
+minimized_twice() {
+    [[ $(requested set_minimized) == "$main"$'\n'"$main" ]]
+}
+
+# popups: prints how many popups, menus and hints, the game has opened.
+popups() {
+    grep -c 'get_popup(' "$log" || true
+}
+
+popups_past() {
+    (($(popups) > $1))
+}
+
 # pointer_in TITLE X Y: the pointer is over the window titled TITLE, at (X, Y) of its surface.
 pointer_in() {
     [[ $(python3 "$(dirname "$0")/wayland_log.py" pointer "$log") == "$1	$2 $3" ]]
@@ -108,22 +121,8 @@ changed_since() {
 }
 
 start_x
-# Weston's X11 back end takes its pointer's place only from an X Enter event. A pointer that
-# starts inside Weston's window never enters it, so Weston would keep its own at (0, 0) and
-# clamp every later move; parked outside, the first move enters where it goes.
-xdotool mousemove 1023 767
 socket=grokhty-wayland-$$
-# No on-screen keyboard pops up over the windows for the name field.
-printf '[input-method]\npath=\n' >"$e2e_tmp/weston.ini"
-weston --config="$e2e_tmp/weston.ini" --backend=x11-backend.so --socket="$socket" \
-    --width=1000 --height=740 --idle-time=0 --use-pixman \
-    >"$e2e_tmp/weston.log" 2>&1 &
-weston_pid=$!
-e2e_pids+=("$weston_pid")
-wait_for 10 "Weston" test -S "$XDG_RUNTIME_DIR/$socket"
-# Keys go to the X window with the focus: Weston's, which passes them to its focused client.
-wait_for 10 "Weston's window" grep -q 'x11 output .* window id' "$e2e_tmp/weston.log"
-xdotool windowfocus --sync "$(grep -ao 'x11 output .* window id [0-9]*' "$e2e_tmp/weston.log" | grep -o '[0-9]*$')"
+start_weston "$socket"
 
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
@@ -194,6 +193,26 @@ at=$(caption_of "$main" 414)
 read -r left top width <<<"$at"
 xdotool mousemove $((left + width - 26)) $((top + 9)) click 1
 wait_for 5 "the game to ask to be minimized" minimized
+kill -TERM "$game_pid"
+expect_exit 0
+
+# Alt+Space and the caption's icon open the window menu. After its Move the next press drags
+# the window from wherever it is pressed; its Minimize minimizes the game.
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
+at=$(caption_of "$main" 414)
+read -r left top width <<<"$at"
+popups=$(popups)
+keys_to "$main" alt+space
+wait_for 5 "the window menu to open by Alt+Space" popups_past "$popups"
+xdotool key --delay 100 Up Up Up Return mousemove $((left + 100)) $((top + 150)) sleep 0.2 \
+    mousedown 1 sleep 0.2 mousemove $((left + 120)) $((top + 165)) sleep 0.2 \
+    mousemove $((left + 140)) $((top + 180)) sleep 0.2 mouseup 1
+wait_for 5 "Move in the window menu to move the window" caption_is $((left + 40)) $((top + 30)) 414
+left=$((left + 40)) top=$((top + 30))
+xdotool mousemove $((left + 8)) $((top + 8)) click 1
+wait_for 5 "the window menu to open from the icon" popups_past $((popups + 1))
+xdotool key --delay 100 Up Up Return
+wait_for 5 "Minimize in the window menu to minimize the game" minimized_twice
 kill -TERM "$game_pid"
 expect_exit 0
 

@@ -3,10 +3,14 @@
 // across desktops. It also checks that every text of the menu, the hint and the boxes stands
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
-// Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [Qt options such as -style]
+// Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--recoloured-text]
+//                   [--windows-only] [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
 // game starts, as a desktop's colour scheme and font settings do;
-// --expect-dark-desktop fails unless the desktop's palette is dark when the game starts.
+// --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
+// --recoloured-text draws every text of the game's windows, their titles too, in another colour,
+// so that the pixels that differ from a plain run are the texts'; --windows-only draws the
+// windows alone.
 #include "game/Messages.h"
 #include "game/Random.h"
 #include "players/UNew.h"
@@ -16,9 +20,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QIcon>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 
@@ -34,6 +41,8 @@ struct Options {
     QString dir;
     bool darkDesktop = false;
     bool expectDarkDesktop = false;
+    bool recolouredText = false;
+    bool windowsOnly = false;
 };
 
 Options ParseOptions(int argc, char** argv) {
@@ -44,6 +53,10 @@ Options ParseOptions(int argc, char** argv) {
             options.darkDesktop = true;
         else if (arg == "--expect-dark-desktop")
             options.expectDarkDesktop = true;
+        else if (arg == "--recoloured-text")
+            options.recolouredText = true;
+        else if (arg == "--windows-only")
+            options.windowsOnly = true;
         else
             options.dir = QString::fromStdString(arg);
     }
@@ -115,7 +128,33 @@ void Present(QWidget& window) {
     WaitFor([&window] { return window.isActiveWindow(); });
 }
 
-void SaveForm(const QString& dir, const QString& name, TForm& form) {
+// Every text of the window in a colour no window has, another title, and an icon that the
+// caption draws at the screen's resolution, as it does a text.
+void RecolourText(QWidget& window) {
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.append(&window);
+    for (QWidget* widget : widgets) {
+        QPalette palette = widget->palette();
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text,
+                          QPalette::HighlightedText})
+            palette.setColor(QPalette::All, role, QColor(255, 0, 255));
+        widget->setPalette(palette);
+    }
+    // A text cursor is as tall as its line at the screen's resolution, so it is text too;
+    // without one here, it is found wherever the plain run shows it, focused when it was.
+    for (QLineEdit* edit : window.findChildren<QLineEdit*>())
+        edit->setReadOnly(true);
+    for (QTextEdit* memo : window.findChildren<QTextEdit*>())
+        memo->setTextInteractionFlags(Qt::NoTextInteraction);
+    window.setWindowTitle("W " + window.windowTitle());
+    QPixmap plain(16, 16);
+    plain.fill(Qt::magenta);
+    window.setWindowIcon(QIcon(plain));
+}
+
+void SaveForm(const Options& options, const QString& name, TForm& form) {
+    if (options.recolouredText) RecolourText(*form.Window());
+    const QString& dir = options.dir;
     form.Show();
     Present(*form.Window());
     Save(dir, name, *form.Window());
@@ -207,7 +246,8 @@ int main(int argc, char** argv) {
     });
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
     for (std::size_t i = 0; i < forms.size(); ++i)
-        SaveForm(options.dir, QString("form%1").arg(i + 1), *forms[i]);
+        SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
+    if (options.windowsOnly) return failures == 0 ? 0 : 1;
     SaveMenu(options.dir);
     SaveHint(options.dir);
     SaveBox(options.dir, "message", [] { ShowMessage(PlayerNotFound("Вася")); });

@@ -1,7 +1,10 @@
 #include "vcl/Bevel.h"
+#include "tests/support/Cases.h"
 #include "vcl/Graphics.h"
 
 #include <QPainter>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -119,5 +122,44 @@ TEST_P(SunkenEdgeTest, SamePixelsAsTheRingsDrawnByHand) {
 INSTANTIATE_TEST_SUITE_P(Sizes, SunkenEdgeTest,
                          ::testing::Values(EdgeCase{{10, 10}}, EdgeCase{{40, 30}},
                                            EdgeCase{{414, 260}}));
+
+// At a whole scale a bevel and an edge are the 1× rings magnified, each ring as many device
+// pixels wide as the scale.
+struct ScaledCase {
+    const char* label;
+    std::function<QRect(QPainter&, QRect)> hand;
+    std::function<QRect(QPainter&, QRect)> drawn;
+};
+
+class ScaledBevelTest : public ::testing::TestWithParam<ScaledCase> {};
+
+TEST_P(ScaledBevelTest, IsTheOneXBevelMagnified) {
+    const QSize size(40, 30);
+    for (int scale : {2, 3}) {
+        const QImage expected = DrawOn(size, GetParam().hand).image.scaled(size * scale);
+        QImage actual(size * scale, QImage::Format_RGB32);
+        actual.setDevicePixelRatio(scale);
+        actual.fill(kInside);
+        QPainter painter(&actual);
+        GetParam().drawn(painter, QRect(QPoint(), size));
+        painter.end();
+        actual.setDevicePixelRatio(1);
+        EXPECT_EQ(FirstDifference(actual, expected), "none") << "at " << scale << "x";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ScaledBevelTest,
+    ::testing::Values(
+        ScaledCase{
+            .label = "RaisedOne",
+            .hand = [](QPainter& p, QRect r) { return HandBevel(p, r, TBevelCut::Raised, 1); },
+            .drawn = [](QPainter& p, QRect r) { return DrawBevel(p, r, TBevelCut::Raised, 1); }},
+        ScaledCase{
+            .label = "LoweredThree",
+            .hand = [](QPainter& p, QRect r) { return HandBevel(p, r, TBevelCut::Lowered, 3); },
+            .drawn = [](QPainter& p, QRect r) { return DrawBevel(p, r, TBevelCut::Lowered, 3); }},
+        ScaledCase{.label = "SunkenEdge", .hand = HandSunkenEdge, .drawn = DrawSunkenEdge}),
+    ByLabel);
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "vcl/WindowFrame.h"
 #include "tests/support/Cases.h"
+#include "tests/support/Keys.h"
 #include "tests/support/Reader.h"
 #include "vcl/Form.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -143,6 +148,206 @@ TEST(WindowFrameTest, ABoxLaysItsTextAndButtonsOutBelowTheCaptionAndClosesByItsB
 
     Click(&box, CloseBox(&box));
     EXPECT_TRUE(box.isHidden());
+}
+
+// A window with an icon of two pictures that differ in every pixel, 16 and 32 pixels square.
+QPixmap Checks(int size, QColor one, QColor other) {
+    QImage picture(size, size, QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            picture.setPixelColor(x, y, (x + y) % 2 ? one : other);
+    return QPixmap::fromImage(picture);
+}
+
+QIcon TwoSizedIcon() {
+    QIcon icon;
+    icon.addPixmap(Checks(16, Qt::red, Qt::yellow));
+    icon.addPixmap(Checks(32, Qt::blue, Qt::green));
+    return icon;
+}
+
+// The window as a screen of that scale shows it.
+QImage Rendered(QWidget* window, double scale) {
+    QImage shown(window->size() * scale, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(scale);
+    window->render(&shown);
+    shown.setDevicePixelRatio(1);
+    return shown;
+}
+
+struct IconScale {
+    const char* label;
+    double scale;
+    // The icon's picture as the caption must show it, in device pixels.
+    QImage (*picture)(const QIcon&);
+};
+
+class CaptionIconTest : public testing::TestWithParam<IconScale> {};
+
+TEST_P(CaptionIconTest, IsThePictureOfItsSizeOrTheSmallestMagnified) {
+    const IconScale& c = GetParam();
+    TForm form(200, 100);
+    QWidget* window = form.Window();
+    window->setWindowIcon(TwoSizedIcon());
+    DrawOwnFrame(window);
+    form.Show();
+    const QImage expected = c.picture(window->windowIcon()).convertToFormat(QImage::Format_RGB32);
+    // A pixel in from the caption's left end and top.
+    const QRect icon(QPoint(kFrame + 2, kFrame + 1) * c.scale, expected.size());
+    EXPECT_EQ(Rendered(window, c.scale).copy(icon), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scales, CaptionIconTest,
+    testing::Values(
+        IconScale{.label = "OneX",
+                  .scale = 1,
+                  .picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }},
+        IconScale{.label = "Double",
+                  .scale = 2,
+                  .picture = [](const QIcon& icon) { return icon.pixmap(32, 32).toImage(); }},
+        IconScale{
+            .label = "Triple",
+            .scale = 3,
+            .picture =
+                [](const QIcon& icon) { return icon.pixmap(16, 16).toImage().scaled(48, 48); }}),
+    ByLabel);
+
+// The boxes are drawn in the classic colours alone, at any scale: no smoothed edge.
+TEST(WindowFrameTest, BoxesShowNoColourButTheClassicOnes) {
+    TForm form(200, 100);
+    form.SetBorderIcons(TBorderIcons::MinimizeAndClose);
+    QWidget* window = form.Window();
+    DrawOwnFrame(window);
+    form.Show();
+    const std::set<QRgb> classic = {qRgb(0, 0, 0), qRgb(64, 64, 64), qRgb(128, 128, 128),
+                                    qRgb(212, 208, 200), qRgb(255, 255, 255)};
+    for (double scale : {1.0, 2.0}) {
+        const QImage shown = Rendered(window, scale);
+        for (QPoint middle : {MinimizeBox(window), CloseBox(window)}) {
+            const QRect box((middle - QPoint(7, 7)) * scale, QSize(14, 14) * scale);
+            for (int y = box.top(); y <= box.bottom(); ++y)
+                for (int x = box.left(); x <= box.right(); ++x)
+                    EXPECT_TRUE(classic.contains(shown.pixel(x, y)))
+                        << "at " << scale << "x, (" << x << ", " << y << ") is "
+                        << QColor(shown.pixel(x, y)).name().toStdString();
+        }
+    }
+}
+
+struct MenuCase {
+    const char* label;
+    TBorderIcons icons;
+    // Each item as "text" or "text (greyed)".
+    std::vector<std::string> items;
+    bool byKey = false;
+    bool modal = false;
+};
+
+std::vector<std::string> Items(const QMenu& menu) {
+    std::vector<std::string> items;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            items.push_back(action->text().toStdString() +
+                            (action->isEnabled() ? "" : " (greyed)"));
+    return items;
+}
+
+class WindowMenuTest : public testing::TestWithParam<MenuCase> {};
+
+TEST_P(WindowMenuTest, OffersWhatTheWindowAllowsAndDoesIt) {
+    const MenuCase& c = GetParam();
+    TForm form(200, 100);
+    form.SetBorderIcons(c.icons);
+    int closes = 0;
+    form.OnClose = [&] { ++closes; };
+    QWidget* window = form.Window();
+    if (c.modal) window->setWindowModality(Qt::ApplicationModal);
+    DrawOwnFrame(window);
+    form.Show();
+    if (c.byKey)
+        PressKey(form, Qt::Key_Space, Qt::AltModifier);
+    else
+        Click(window, QPoint(kFrame + 8, kFrame + 8));
+
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Items(*menu), c.items);
+    menu->actions().back()->trigger();
+    EXPECT_EQ(closes, 1);
+}
+
+const std::vector<std::string> kMainWindowItems = {"&Восстановить (greyed)", "&Переместить",
+                                                   "&Свернуть", "&Закрыть\tAlt+F4"};
+const std::vector<std::string> kDialogItems = {"&Переместить", "&Закрыть\tAlt+F4"};
+
+INSTANTIATE_TEST_SUITE_P(Openings, WindowMenuTest,
+                         testing::Values(MenuCase{.label = "IconOfTheMainWindow",
+                                                  .icons = TBorderIcons::MinimizeAndClose,
+                                                  .items = kMainWindowItems},
+                                         MenuCase{.label = "IconOfADialog",
+                                                  .icons = TBorderIcons::CloseOnly,
+                                                  .items = kDialogItems},
+                                         MenuCase{.label = "AltSpaceInTheMainWindow",
+                                                  .icons = TBorderIcons::MinimizeAndClose,
+                                                  .items = kMainWindowItems,
+                                                  .byKey = true},
+                                         MenuCase{.label = "AltSpaceInADialog",
+                                                  .icons = TBorderIcons::CloseOnly,
+                                                  .items = kDialogItems,
+                                                  .byKey = true},
+                                         // Nothing could bring a minimized modal window back.
+                                         MenuCase{.label = "IconOfAModalWindow",
+                                                  .icons = TBorderIcons::MinimizeAndClose,
+                                                  .items = kDialogItems,
+                                                  .modal = true}),
+                         ByLabel);
+
+// The key that the window menu's Close names closes the window.
+TEST(WindowFrameTest, AltF4Closes) {
+    TForm form(200, 100);
+    int closes = 0;
+    form.OnClose = [&] { ++closes; };
+    DrawOwnFrame(form.Window());
+    form.Show();
+    PressKey(form, Qt::Key_F4, Qt::AltModifier);
+    EXPECT_EQ(closes, 1);
+}
+
+// Chooses the item of the window menu that Alt+Space opens.
+void Choose(const TForm& form, const QString& item) {
+    PressKey(form, Qt::Key_Space, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+        if (action->text() == item) action->trigger();
+    menu->close();
+}
+
+TEST(WindowFrameTest, MinimizeInTheWindowMenuMinimizes) {
+    TForm form(200, 100);
+    form.SetBorderIcons(TBorderIcons::MinimizeAndClose);
+    QWidget* window = form.Window();
+    DrawOwnFrame(window);
+    form.Show();
+    Choose(form, "&Свернуть");
+    EXPECT_TRUE(window->isMinimized());
+}
+
+// The press that follows Move anywhere in the window goes to the frame, which hands it to
+// the compositor to drag the window; the controls never see it.
+TEST(WindowFrameTest, AfterMoveInTheWindowMenuThePressAnywhereIsTheFrames) {
+    TForm form(200, 100);
+    QWidget* window = form.Window();
+    DrawOwnFrame(window);
+    form.Show();
+    Choose(form, "&Переместить");
+    QWidget* frame = QWidget::mouseGrabber();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), window->rect());
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(100, 80));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, QPoint(100, 80));
 }
 
 } // namespace
