@@ -16,7 +16,6 @@
 #include "windows/UHelp.h"
 #include "windows/URek.h"
 
-
 #include <array>
 
 namespace {
