@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,6 +32,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -214,6 +216,15 @@ void SaveBox(const QString& dir, const char* name, const std::function<void()>& 
     open();
 }
 
+// Qt 6.4's Wayland client may hang for good as it takes its connection down at the end (its
+// event thread waits on a read that the main thread never finishes). The pictures are saved
+// by then, so on Wayland the check ends without taking anything down.
+int Ended(int status) {
+    if (QGuiApplication::platformName() != "wayland") return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 100;
 }
@@ -247,10 +258,10 @@ int main(int argc, char** argv) {
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
     for (std::size_t i = 0; i < forms.size(); ++i)
         SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
-    if (options.windowsOnly) return failures == 0 ? 0 : 1;
+    if (options.windowsOnly) return Ended(failures == 0 ? 0 : 1);
     SaveMenu(options.dir);
     SaveHint(options.dir);
     SaveBox(options.dir, "message", [] { ShowMessage(PlayerNotFound("Вася")); });
     SaveBox(options.dir, "question", [] { AskYesNo(AlreadyRegistered("Вася")); });
-    return failures == 0 ? 0 : 1;
+    return Ended(failures == 0 ? 0 : 1);
 }
