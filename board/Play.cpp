@@ -60,30 +60,7 @@ void TellIfPlayDirectoryMoved(bool saved) {
     }
 }
 
-} // namespace
-
-bool StakeTen(const Board& board, GameState& state) {
-    return ShowStake(board, state, StakeStep(state));
-}
-
-bool StakeEverything(const Board& board, GameState& state) {
-    return ShowStake(board, state, StakeAll(state));
-}
-
-void Throw(const Board& board, GameState& state) {
-    ShowButtons(board, ButtonState::Rolling);
-    StartThrow(state);
-}
-
-std::optional<Settlement> RollTick(const Board& board, GameState& state) {
-    if (!state.rolling) return std::nullopt;
-    RollDice(board, state);
-    if (!CountRollTick(state)) return std::nullopt;
-    // All four buttons come back; the settlement takes "Бросок" away again.
-    ShowButtons(board, ButtonState::Staked);
-    return SettleRoll(board, state);
-}
-
+// Pays out on the last dice, updates the best result and saves the player.
 Settlement SettleRoll(const Board& board, GameState& state) {
     const Money before = state.pocket;
     const Outcome outcome = Settle(state);
@@ -105,4 +82,26 @@ Settlement SettleRoll(const Board& board, GameState& state) {
         ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile, record.error));
     TellIfPlayDirectoryMoved(player && record);
     return {outcome, won};
+}
+
+} // namespace
+
+bool StakeTen(const Board& board, GameState& state) {
+    return ShowStake(board, state, StakeStep(state));
+}
+
+bool StakeEverything(const Board& board, GameState& state) {
+    return ShowStake(board, state, StakeAll(state));
+}
+
+void Throw(const Board& board, GameState& state) {
+    ShowButtons(board, ButtonState::Rolling);
+    StartThrow(state);
+}
+
+std::optional<Settlement> RollTick(const Board& board, GameState& state) {
+    if (!state.rolling) return std::nullopt;
+    RollDice(board, state);
+    if (!CountRollTick(state)) return std::nullopt;
+    return SettleRoll(board, state);
 }

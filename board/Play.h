@@ -26,5 +26,3 @@ struct Settlement {
 };
 // New dice for a rolling throw; the settlement when the tick ends the throw.
 std::optional<Settlement> RollTick(const Board& board, GameState& state);
-// Pays out on the last dice, updates the best result and saves the player.
-Settlement SettleRoll(const Board& board, GameState& state);
