@@ -1,6 +1,7 @@
 #include "vcl/Image.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/Magnified.h"
 
 #include <QPainter>
 
@@ -41,7 +42,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         if (picture.Empty()) return;
         QPainter painter(this);
-        painter.drawImage(0, 0, transparent ? KeyedOut(picture.Image()) : picture.Image());
+        // On the device grid, so that no Qt release's rounding moves a pixel of it.
+        const QImage shown = transparent ? KeyedOut(picture.Image()) : picture.Image();
+        DrawPicture(painter, shown.rect(), shown);
     }
 };
 

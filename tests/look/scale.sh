@@ -75,15 +75,8 @@ for picture in "$e2e_tmp"/1/plain/form*.png; do
 done
 ((${#windows[@]} >= 4)) || fail "the look check drew only ${#windows[@]} windows"
 differing=0
-# EXACT_SCALES names the scales that must match here; the others are shown, not held to it.
 for scale in 1.25 1.5 2 3; do
-    if ! "$SCALE_COMPARE" "$scale" "$e2e_tmp"/1/{plain,text} "$e2e_tmp/$scale"/{plain,text} \
-        "${windows[@]}"; then
-        if [[ " $EXACT_SCALES " == *" $scale "* ]]; then
-            differing=1
-        else
-            echo "x$scale is not held to the 1× window magnified with this Qt"
-        fi
-    fi
+    "$SCALE_COMPARE" "$scale" "$e2e_tmp"/1/{plain,text} "$e2e_tmp/$scale"/{plain,text} \
+        "${windows[@]}" || differing=1
 done
 ((differing == 0)) || fail "on $platform a scaled window is not its 1× self magnified"
