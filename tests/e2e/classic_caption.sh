@@ -16,14 +16,13 @@ own_icon_at=+5+4
 # it above the window; at its left end the menu button, a square as high as the caption, holds
 # the icon in its middle.
 icewm_icon_at() {
-    local x y left top height inset
+    local x y left top inset
     read -r x y <<<"$(xwininfo -id "$1" |
         sed -n 's/^ *Absolute upper-left [XY]: *//p' | tr '\n' ' ')"
     read -r left _ top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ,)"
-    height=$(sed -n 's/^TitleBarHeight=//p' "$theme")
-    ((top == left + height)) ||
-        fail "icewm's frame is $left pixels at the side and $top on top: no $height-pixel caption"
-    inset=$(((height - 16) / 2))
+    ((top == left + caption_height)) || fail "icewm's frame is $left pixels at the side and" \
+        "$top on top: no $caption_height-pixel caption"
+    inset=$(((caption_height - 16) / 2))
     local frame_x=$((x - left)) frame_y=$((y - top))
     echo "+$((frame_x + left + inset))+$((frame_y + left + inset))"
 }
@@ -45,6 +44,8 @@ same_as_own() {
     [[ $(differing "$e2e_tmp/icewm.png" "$e2e_tmp/wayland.png") == 0 ]]
 }
 
+caption_height=$(sed -n 's/^TitleBarHeight=//p' "$theme" 2>/dev/null) || true
+[[ $caption_height =~ ^[0-9]+$ ]] || fail "icewm's theme $theme gives no caption height"
 convert "$icon" -alpha extract -fill black +opaque white "$e2e_tmp/opaque.png"
 opaque=$(convert "$e2e_tmp/opaque.png" -format '%[fx:int(mean*w*h+0.5)]' info:)
 ((opaque > 0)) || fail "the 16-pixel icon $icon has no opaque pixel to compare"
