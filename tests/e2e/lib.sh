@@ -90,6 +90,35 @@ x_ready() {
     return 1
 }
 
+# draw_windows PLAY DIR ENV... OPTIONS...: one run of the look check, $LOOK_CHECK, in the play
+# directory PLAY into DIR, its output in DIR.log. Qt 6.4's Wayland client now and then aborts
+# inside libwayland as a window goes (wl_proxy_unref's assertion), which says nothing of the
+# look: that run is made once more.
+draw_windows() {
+    local play=$1 dir=$2
+    shift 2
+    local arg envs=() options=()
+    for arg in "$@"; do
+        if [[ $arg == --* ]]; then options+=("$arg"); else envs+=("$arg"); fi
+    done
+    for _ in 1 2; do
+        (cd "$play" && env "${envs[@]}" "$LOOK_CHECK" "$dir" "${options[@]}") >"$dir.log" 2>&1 &&
+            return
+        grep -q "wl_proxy_unref: Assertion" "$dir.log" || return 1
+    done
+    return 1
+}
+
+# manager_runs: a window manager has taken the screen.
+manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# framed WINDOW: a window manager has drawn its frame around WINDOW.
+framed() {
+    ! xprop -id "$1" _NET_FRAME_EXTENTS | grep -q 'not found'
+}
+
 # start_session_bus: a private session bus for the test's programs.
 start_session_bus() {
     eval "$(dbus-launch --sh-syntax)"

@@ -32,14 +32,6 @@ centred() {
     echo "$id"
 }
 
-manager_runs() {
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-
-framed() {
-    ! xprop -id "$1" _NET_FRAME_EXTENTS | grep -q 'not found'
-}
-
 # every_window_centred FRAMED: opens each of the game's windows in turn and checks its place.
 every_window_centred() {
     local id

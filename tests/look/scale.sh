@@ -17,28 +17,9 @@ render() {
         mkdir -p "$out/$run"
         local options=(--windows-only)
         [[ $run == plain ]] || options+=(--recoloured-text)
-        draw "$out/$run" "$@" "${options[@]}" ||
+        draw_windows "$play" "$out/$run" "$@" "${options[@]}" ||
             fail "drawing at $out/$run: $(<"$out/$run.log")"
     done
-}
-
-# draw DIR ENV... OPTIONS...: one run of the look check into DIR, its output in DIR.log. Qt 6.4's
-# Wayland client now and then aborts inside libwayland as a window goes (wl_proxy_unref's
-# assertion), which says nothing of the look: that run is made once more.
-draw() {
-    local dir=$1
-    shift
-    local arg envs=() options=()
-    for arg in "$@"; do
-        if [[ $arg == --* ]]; then options+=("$arg"); else envs+=("$arg"); fi
-    done
-    local attempt
-    for attempt in 1 2; do
-        (cd "$play" && env "${envs[@]}" "$LOOK_CHECK" "$dir" "${options[@]}") >"$dir.log" 2>&1 &&
-            return
-        grep -q "wl_proxy_unref: Assertion" "$dir.log" || return 1
-    done
-    return 1
 }
 
 # on_weston SCALE: Weston, at that output scale, on a socket of its own.
