@@ -10,36 +10,38 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
-// Whether the window manager says it answers the request (it lists it in _NET_SUPPORTED).
-bool ManagerSupports(xcb_connection_t* x, xcb_window_t root, xcb_atom_t request) {
-    const auto cookie =
-        xcb_get_property(x, 0, root, X11Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096);
+// The 32-bit words of a window's property, none where it is not set as such.
+std::vector<uint32_t> PropertyWords(xcb_connection_t* x, xcb_window_t window, xcb_atom_t property,
+                                    xcb_atom_t type, uint32_t most) {
+    const auto cookie = xcb_get_property(x, 0, window, property, type, 0, most);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(x, cookie, nullptr);
-    bool supported = false;
+    std::vector<uint32_t> words;
     if (reply && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4 && !supported; ++i)
-            supported = atoms[i] == request;
+        const auto* first = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        words.assign(first, first + xcb_get_property_value_length(reply) / 4);
     }
     std::free(reply);
-    return supported;
+    return words;
+}
+
+// Whether the window manager says it answers the request (it lists it in _NET_SUPPORTED).
+bool ManagerSupports(xcb_connection_t* x, xcb_window_t root, xcb_atom_t request) {
+    const std::vector<uint32_t> supported =
+        PropertyWords(x, root, X11Atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    return std::ranges::find(supported, request) != supported.end();
 }
 
 // The frame extents the window manager has set on the window, if it has.
-bool ReadExtents(xcb_connection_t* x, xcb_window_t window, xcb_atom_t extents, QMargins& frame) {
-    const auto cookie = xcb_get_property(x, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(x, cookie, nullptr);
-    const bool found = reply && reply->format == 32 && xcb_get_property_value_length(reply) == 16;
-    if (found) {
-        const auto* sides = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        frame = QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
-                         static_cast<int>(sides[1]), static_cast<int>(sides[3]));
-    }
-    std::free(reply);
-    return found;
+std::optional<QMargins> FrameExtentsOf(xcb_connection_t* x, xcb_window_t window,
+                                       xcb_atom_t extents) {
+    const std::vector<uint32_t> sides = PropertyWords(x, window, extents, XCB_ATOM_CARDINAL, 4);
+    if (sides.size() != 4) return std::nullopt;
+    return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]),
+                    static_cast<int>(sides[1]), static_cast<int>(sides[3]));
 }
 
 // The frame an X11 window manager will put around the window, asked before the window is
@@ -62,9 +64,8 @@ std::optional<QMargins> AskFrame(QWidget* window) {
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(x);
     const xcb_atom_t extents = X11Atom(x, "_NET_FRAME_EXTENTS");
-    QMargins frame;
     for (int tries = 0; tries < 125; ++tries) {
-        if (ReadExtents(x, id, extents, frame)) return frame;
+        if (const auto frame = FrameExtentsOf(x, id, extents)) return frame;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return QMargins();

@@ -13,18 +13,15 @@ own_icon_at=+5+4
 
 # icewm_icon_at ID: prints where icewm's caption of window ID shows its icon, as +X+Y. The frame
 # is as wide all round as at its sides, and the caption, as high as the theme says, runs inside
-# it above the window; at its left end the menu button, a square as high as the caption, holds
-# the icon in its middle.
+# it right above the window; at its left end the menu button, a square as high as the caption,
+# holds the icon in its middle.
 icewm_icon_at() {
-    local x y left top inset
-    read -r x y <<<"$(xwininfo -id "$1" |
-        sed -n 's/^ *Absolute upper-left [XY]: *//p' | tr '\n' ' ')"
-    read -r left _ top _ <<<"$(xprop -id "$1" _NET_FRAME_EXTENTS | grep -o '[0-9, ]*$' | tr -d ,)"
+    local x y left top inset=$(((caption_height - 16) / 2))
+    read -r x y _ <<<"$(client_place "$1")"
+    read -r left _ top _ <<<"$(frame_extents "$1")"
     ((top == left + caption_height)) || fail "icewm's frame is $left pixels at the side and" \
         "$top on top: no $caption_height-pixel caption"
-    inset=$(((caption_height - 16) / 2))
-    local frame_x=$((x - left)) frame_y=$((y - top))
-    echo "+$((frame_x + left + inset))+$((frame_y + left + inset))"
+    echo "+$((x + inset))+$((y - caption_height + inset))"
 }
 
 # differing A B: prints how many pixels where the icon is opaque differ between the cuts A and B.

@@ -119,6 +119,23 @@ framed() {
     ! xprop -id "$1" _NET_FRAME_EXTENTS | grep -q 'not found'
 }
 
+# client_place WINDOW: prints the left, top, width and height of WINDOW itself on the screen,
+# its frame left out; xdotool counts the frame in where a window manager has reparented it.
+client_place() {
+    xwininfo -id "$1" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' |
+        tr '\n' ' '
+}
+
+# frame_extents WINDOW: prints the left, right, top and bottom widths of the frame a window
+# manager has drawn around WINDOW, all 0 without one.
+frame_extents() {
+    local extents
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
+    if [[ $extents == *'not found'* ]]; then echo 0 0 0 0; else
+        grep -o '[0-9, ]*$' <<<"$extents" | tr -d ,
+    fi
+}
+
 # start_session_bus: a private session bus for the test's programs.
 start_session_bus() {
     eval "$(dbus-launch --sh-syntax)"

@@ -8,14 +8,9 @@ source "$(dirname "$0")/lib.sh"
 
 # outer ID: prints the left, top, width and height of the window with its frame.
 outer() {
-    local x y width height left=0 right=0 top=0 bottom=0 extents
-    # xdotool counts the frame in where a window manager has reparented the window; xwininfo
-    # gives the client's own place.
-    read -r x y width height <<<"$(xwininfo -id "$1" |
-        sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' | tr '\n' ' ')"
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
-    [[ $extents != *'not found'* ]] &&
-        read -r left right top bottom <<<"$(grep -o '[0-9, ]*$' <<<"$extents" | tr -d ,)"
+    local x y width height left right top bottom
+    read -r x y width height <<<"$(client_place "$1")"
+    read -r left right top bottom <<<"$(frame_extents "$1")"
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
