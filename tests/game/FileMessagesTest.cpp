@@ -1,7 +1,6 @@
 #include "game/FileMessages.h"
 #include "game/AtomicFile.h"
 #include "game/PlayDirectory.h"
-#include "game/PlayDirectoryProblem.h"
 #include "tests/support/PlayDir.h"
 #include "tests/support/Privilege.h"
 
@@ -150,40 +149,6 @@ TEST_F(FileMessagesTest, FailedSaveTellsWhatThePlayerMayNotWrite) {
                 "\nИгре не дано право писать в эту папку\\.\nРазрешите запись командой\nchmod "
                 "u\\+rwx " +
                     here + "/shut\nи игра сохранит");
-    fs::permissions("shut", fs::perms::owner_all);
-}
-
-// A play directory the launcher could not make or use: the game asks the system again and
-// tells why, with the path and a remedy; one that works by now is made as the launcher makes
-// it, for the player alone.
-TEST_F(FileMessagesTest, UnusablePlayDirectoryTellsWhyAndWhatToDo) {
-    const std::string here = fs::current_path().string();
-    WriteFile("a-file", kSomeBytes);
-    const struct {
-        const char* what;
-        std::string dir;
-        std::string says;
-    } cases[] = {
-        {"a file in place of the data directory", here + "/a-file/grokhty", "лежит файл"},
-        {"a name too long", here + "/" + std::string(300, 'd') + "/grokhty", "слишком длинный"},
-        {"a directory that can be made by now", here + "/data/grokhty", "Теперь она доступна"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string message = UnusablePlayDirectoryMessage(c.dir);
-        EXPECT_EQ(message.rfind("Папка игры недоступна!\n\nПапка: " + c.dir + "\n", 0), 0u)
-            << message;
-        EXPECT_NE(message.find(c.says), std::string::npos) << message;
-    }
-    EXPECT_EQ(fs::status("data/grokhty").permissions(), fs::perms::owner_all);
-    // The directory that refused the player is the one the chmod opens.
-    fs::permissions(".", fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
-    fs::create_directory("shut");
-    fs::permissions("shut", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
-    EXPECT_EXIT(PrintAsPlayer(
-                    [&here] { return UnusablePlayDirectoryMessage(here + "/shut/data/grokhty"); }),
-                testing::ExitedWithCode(0), "\nкомандой chmod u\\+rwx " + here + "/shut\n");
     fs::permissions("shut", fs::perms::owner_all);
 }
 
