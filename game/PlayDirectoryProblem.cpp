@@ -1,6 +1,7 @@
 #include "game/PlayDirectoryProblem.h"
 
 #include "game/Constants.h"
+#include "game/UserName.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,10 +9,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -63,15 +62,6 @@ std::string Remedy(const fs::path& dir, int error) {
         return "Создать её не удалось (системная ошибка: " + std::string(std::strerror(error)) +
                ").\nУкажите в XDG_DATA_HOME другую папку.";
     }
-}
-
-// The user's login name, or his number where the system knows no name for it.
-std::string UserName(uid_t uid) {
-    std::vector<char> buffer(16384);
-    struct passwd entry = {}, *found = nullptr;
-    if (getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found)
-        return found->pw_name;
-    return std::to_string(uid);
 }
 
 // The player may take the entry at path away: he may write in its directory, and a shared

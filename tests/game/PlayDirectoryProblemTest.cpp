@@ -1,52 +1,21 @@
 #include "game/PlayDirectoryProblem.h"
 #include "tests/support/PlayDir.h"
 #include "tests/support/Privilege.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <cstdlib>
 #include <functional>
 #include <iostream>
-#include <optional>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The launcher's variables as a case sets them, unset where a value is missing; the
-// test's own come back when it ends.
-using Environment = std::vector<std::pair<const char*, std::optional<std::string>>>;
-
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(const Environment& settings) {
-        for (const auto& [name, value] : settings) {
-            const char* old = std::getenv(name);
-            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            Set(name, value);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : saved_)
-            Set(name, value);
-    }
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-
-private:
-    static void Set(const char* name, const std::optional<std::string>& value) {
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    Environment saved_;
-};
 
 bool Holds(const std::string& message, const std::vector<std::string>& parts) {
     for (const std::string& part : parts)
