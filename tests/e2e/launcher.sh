@@ -55,6 +55,8 @@ expect_started_in "$play"
 expect_files "$play" rekord.rek
 cmp "$play/rekord.rek" <(empty_record)
 [[ $(mode_of "$play") == 700 ]] || fail "the new play directory is $(mode_of "$play"), not 700"
+[[ $(mode_of "$play/rekord.rek") == 644 ]] ||
+    fail "the seed is $(mode_of "$play/rekord.rek"), not 644 as the umask gives a new file"
 
 # One that exists keeps what its owner made of it.
 chmod 755 "$play"
