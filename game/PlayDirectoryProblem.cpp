@@ -84,7 +84,10 @@ std::string LinkAdvice(const fs::path& dir, const struct stat& link) {
     text += "Игра играет только в настоящей папке, не по ссылке.\n";
     if (!MayRemove(dir, link))
         return text + "Убрать ссылку может только её владелец.\n" + kOtherDirectory;
-    if (link.st_uid == geteuid() && fs::is_directory(dir, error))
+    // The player's own link to a directory of his: that directory can take the link's place.
+    struct stat led = {};
+    if (link.st_uid == geteuid() && stat(dir.c_str(), &led) == 0 && S_ISDIR(led.st_mode) &&
+        led.st_uid == geteuid())
         return text + "Перенесите на место ссылки саму папку:\nrm " + dir.string() + "\nmv " +
                fs::canonical(dir, error).string() + " " + dir.string();
     return text + "Уберите её командой\nrm " + dir.string() + "\nи запустите игру снова.";

@@ -139,6 +139,19 @@ TEST_F(PlayDirectoryProblemTest, UnusablePlayDirectoryTellsWhyAndWhatToDo) {
          {"нет файла rekord.rek", "его не прочесть там,", here + "/secret\nПереустановите"},
          {{"GROKHTY_SEED", here + "/secret"}},
          RootOnly::Stranger},
+        {"the player's link to root's directory",
+         "links/grokhty",
+         [&stranger] {
+             fs::create_directories("links");
+             fs::create_directory("roots");
+             fs::create_directory_symlink(fs::current_path() / "roots", "links/grokhty");
+             stranger("links");
+             stranger("links/grokhty");
+         },
+         {"ссылка на " + here + "/roots.\n",
+          "Уберите её командой\nrm " + here + "/links/grokhty\n"},
+         {},
+         RootOnly::Stranger},
         {"root's link in a shared directory",
          "linked-shared/grokhty",
          [&open] {
