@@ -1,8 +1,10 @@
 #include "game/FileMessages.h"
 
 #include "game/Constants.h"
+#include "game/Cp1251.h"
 #include "game/Messages.h"
 #include "game/PlayDirectory.h"
+#include "game/UserName.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/fs.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -67,28 +70,8 @@ std::string Message(const std::string& fixed, const std::string& file, const std
 
 // Short lines, each command at the start of one, so that the box never breaks a command.
 constexpr const char* kNotAFile = "На месте файла лежит папка или особый файл.";
-constexpr const char* kUnreadable =
-    "Игре не дано право читать этот файл.\nРазрешите чтение (chmod u+r) и попробуйте снова.";
 constexpr const char* kLauncherSeeds =
     "\ngrokhty-launch положит на его место начальный,\nи лучший результат начнётся с пустого.";
-
-std::string RecordAdvice(Found found) {
-    switch (found) {
-    case Found::Missing:
-        return InPlayDirectory()
-                   ? "Файла нет. Запустите игру командой\ngrokhty-launch: она положит "
-                     "на место начальный файл."
-                   : "Игра запущена не в своей папке.\nЗапустите её командой "
-                     "grokhty-launch.";
-    case Found::NotAFile:
-        return kNotAFile + std::string("\nУберите его оттуда:") + kLauncherSeeds;
-    case Found::Unreadable:
-        return kUnreadable;
-    case Found::File:
-        break;
-    }
-    return "";
-}
 
 // Who saves again after a failed save, as the advice ends: after a comma, as a sentence of
 // its own, or after a semicolon. A throw's save is tried again by the game on the next throw;
@@ -127,6 +110,45 @@ std::string FullDirectoryPath(const std::string& file) {
     return fs::path(FullPath(file)).parent_path().string();
 }
 
+constexpr const char* kOwnPlayDirectory = "Играйте в своей папке: запустите игру командой\n"
+                                          "grokhty-launch.";
+
+// Why the game may not read file, with the remedy that holds for it: a directory of the
+// player's that he shut, another user's directory or file, or a file of his own he shut.
+std::string UnreadableAdvice(const std::string& file) {
+    struct stat dir = {}, found = {};
+    if (access(DirectoryOf(file).c_str(), X_OK) != 0) {
+        if (stat(DirectoryOf(file).c_str(), &dir) == 0 && dir.st_uid != geteuid())
+            return "Игре не дано право войти в папку игры: она\nпринадлежит пользователю " +
+                   UserName(dir.st_uid) + ".\n" + kOwnPlayDirectory;
+        return "Игре не дано право войти в папку игры.\nРазрешите командой\nchmod u+rwx " +
+               FullDirectoryPath(file) + "\nи попробуйте снова.";
+    }
+    if (stat(file.c_str(), &found) == 0 && found.st_uid != geteuid())
+        return "Игре не дано право читать этот файл: он\nпринадлежит пользователю " +
+               UserName(found.st_uid) + ".\n" + kOwnPlayDirectory;
+    return "Игре не дано право читать этот файл.\nРазрешите чтение командой\nchmod u+r " +
+           FullPath(file) + "\nи попробуйте снова.";
+}
+
+std::string RecordAdvice(Found found) {
+    switch (found) {
+    case Found::Missing:
+        return InPlayDirectory()
+                   ? "Файла нет. Запустите игру командой\ngrokhty-launch: она положит "
+                     "на место начальный файл."
+                   : "Игра запущена не в своей папке.\nЗапустите её командой "
+                     "grokhty-launch.";
+    case Found::NotAFile:
+        return kNotAFile + std::string("\nУберите его оттуда:") + kLauncherSeeds;
+    case Found::Unreadable:
+        return UnreadableAdvice(kRecordFile);
+    case Found::File:
+        break;
+    }
+    return "";
+}
+
 // Marked by chattr +i; a file that cannot be opened to ask is taken as unmarked.
 bool LockedAgainstChanges(const fs::path& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -143,9 +165,6 @@ bool OthersFileInSharedDirectory(const std::string& file) {
     return stat(DirectoryOf(file).c_str(), &dir) == 0 && (dir.st_mode & S_ISVTX) &&
            lstat(file.c_str(), &found) == 0 && found.st_uid != geteuid();
 }
-
-constexpr const char* kOwnPlayDirectory = "Играйте в своей папке: запустите игру командой\n"
-                                          "grokhty-launch.";
 
 // What refuses even the file's owner: the file or its directory locked against changes,
 // which only its owner or root can lift; or another user's file in a shared directory.
@@ -235,9 +254,68 @@ std::string SaveFailedMessage(const std::string& fixed, const std::string& file,
 }
 
 // What stays in the player's file after its last save failed; pocket says which pocket.
+// Something else in its place, or no file at all, keeps no sum: the player starts anew.
+// Where the play directory has lost its name, the file is where the directory went.
 std::string PocketLost(const std::string& file, const std::string& pocket) {
+    const std::string anew = "\nЗарегистрируйте игрока снова («Новый игрок»).";
+    switch (CurrentDirectoryNamed() ? WhatLiesAt(file) : Found::File) {
+    case Found::NotAFile:
+        return Message(kCannotCreatePlayerFile, file,
+                       pocket + " не сохранён,\nа на месте файла лежит папка или особый файл.\n" +
+                           "Уберите его оттуда." + anew);
+    case Found::Missing:
+        return Message(kCannotCreatePlayerFile, file,
+                       pocket + " не сохранён,\nа файла игрока больше нет." + anew);
+    case Found::Unreadable:
+    case Found::File:
+        break;
+    }
     return Message(kCannotCreatePlayerFile, file,
                    pocket + " не сохранён:\nв файле остаётся прежняя сумма.");
+}
+
+// The bytes of a file name as printf turns them back in a shell command: each one but a
+// plain letter, digit, dot, dash or underscore as an octal escape.
+std::string PrintfEscaped(const std::string& bytes) {
+    std::string escaped;
+    for (const unsigned char c : bytes) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                           (c >= 'a' && c <= 'z') || c == '.' || c == '-' || c == '_';
+        if (plain) {
+            escaped += static_cast<char>(c);
+        } else {
+            const char octal[] = {'\\', static_cast<char>('0' + (c >> 6)),
+                                  static_cast<char>('0' + (c >> 3 & 7)),
+                                  static_cast<char>('0' + (c & 7)), '\0'};
+            escaped += octal;
+        }
+    }
+    return escaped;
+}
+
+// A word for the shell, whatever it holds.
+std::string ShellQuoted(const std::string& word) {
+    std::string quoted = "'";
+    for (const char c : word)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The player's file under its name in Windows-1251, as the game on Windows and copies from
+// it name it, where this game looks for the name in UTF-8.
+std::optional<std::string> Cp1251Twin(const std::string& file) {
+    const auto bytes = cp1251::Encode(file);
+    struct stat found = {};
+    if (!bytes || *bytes == file || lstat(bytes->c_str(), &found) != 0 || !S_ISREG(found.st_mode))
+        return std::nullopt;
+    return bytes;
+}
+
+std::string Cp1251TwinAdvice(const std::string& file, const std::string& twin) {
+    return "Его нет, но рядом лежит файл с этим именем\nв кодировке Windows-1251, "
+           "как его пишет Windows.\nПереименуйте его командами\ncd " +
+           ShellQuoted(FullDirectoryPath(file)) + "\nmv \"$(printf '" + PrintfEscaped(twin) +
+           "')\" " + ShellQuoted(fs::path(file).filename().string()) + "\nи войдите снова.";
 }
 
 } // namespace
@@ -294,8 +372,11 @@ std::string PlayerNotFoundMessage(const std::string& name, const std::string& fi
     case Found::NotAFile:
         return Message(PlayerNotFound(name), file, kNotAFile);
     case Found::Unreadable:
-        return Message(PlayerNotFound(name), file, kUnreadable);
+        return Message(PlayerNotFound(name), file, UnreadableAdvice(file));
     case Found::Missing:
+        if (const auto twin = Cp1251Twin(file))
+            return Message(PlayerNotFound(name), file, Cp1251TwinAdvice(file, *twin));
+        break;
     case Found::File:
         break;
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The build tree's launcher seeds a new play directory with a best result the real game
-# accepts, and starts the game there; where it cannot make one, the game says so in a box
-# and ends with status 1. With "moved-install" the launcher is that of an installed tree
-# moved elsewhere as a whole after the install.
+# accepts, and starts the game there; where it cannot make one, or finds no home, the game
+# says so in a box and ends with status 1. With "moved-install" the launcher is that of an
+# installed tree moved elsewhere as a whole after the install.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -27,3 +27,8 @@ run_in "$e2e_tmp" env XDG_DATA_HOME="$e2e_tmp/a-file" "$LAUNCHER"
 confirm_box
 expect_exit 1
 [[ -f $e2e_tmp/a-file && ! -s $e2e_tmp/a-file ]] || fail "the launcher changed the file in its way"
+
+# No home and no data directory: a box too, where the shell used to stop with status 2.
+run_in "$e2e_tmp" env -u HOME -u XDG_DATA_HOME "$LAUNCHER"
+confirm_box
+expect_exit 1

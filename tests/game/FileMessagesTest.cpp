@@ -1,9 +1,10 @@
 #include "game/FileMessages.h"
 #include "game/AtomicFile.h"
+#include "game/Messages.h"
 #include "game/PlayDirectory.h"
-#include "game/PlayDirectoryProblem.h"
 #include "tests/support/PlayDir.h"
 #include "tests/support/Privilege.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -150,40 +151,6 @@ TEST_F(FileMessagesTest, FailedSaveTellsWhatThePlayerMayNotWrite) {
                 "\nИгре не дано право писать в эту папку\\.\nРазрешите запись командой\nchmod "
                 "u\\+rwx " +
                     here + "/shut\nи игра сохранит");
-    fs::permissions("shut", fs::perms::owner_all);
-}
-
-// A play directory the launcher could not make or use: the game asks the system again and
-// tells why, with the path and a remedy; one that works by now is made as the launcher makes
-// it, for the player alone.
-TEST_F(FileMessagesTest, UnusablePlayDirectoryTellsWhyAndWhatToDo) {
-    const std::string here = fs::current_path().string();
-    WriteFile("a-file", kSomeBytes);
-    const struct {
-        const char* what;
-        std::string dir;
-        std::string says;
-    } cases[] = {
-        {"a file in place of the data directory", here + "/a-file/grokhty", "лежит файл"},
-        {"a name too long", here + "/" + std::string(300, 'd') + "/grokhty", "слишком длинный"},
-        {"a directory that can be made by now", here + "/data/grokhty", "Теперь она доступна"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string message = UnusablePlayDirectoryMessage(c.dir);
-        EXPECT_EQ(message.rfind("Папка игры недоступна!\n\nПапка: " + c.dir + "\n", 0), 0u)
-            << message;
-        EXPECT_NE(message.find(c.says), std::string::npos) << message;
-    }
-    EXPECT_EQ(fs::status("data/grokhty").permissions(), fs::perms::owner_all);
-    // The directory that refused the player is the one the chmod opens.
-    fs::permissions(".", fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
-    fs::create_directory("shut");
-    fs::permissions("shut", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                fs::perms::others_exec);
-    EXPECT_EXIT(PrintAsPlayer(
-                    [&here] { return UnusablePlayDirectoryMessage(here + "/shut/data/grokhty"); }),
-                testing::ExitedWithCode(0), "\nкомандой chmod u\\+rwx " + here + "/shut\n");
     fs::permissions("shut", fs::perms::owner_all);
 }
 
@@ -402,6 +369,207 @@ TEST_F(FileMessagesTest, StrangersFileInPlaceOfTheClaimIsTold) {
 
 TEST_F(FileMessagesTest, MissingPlayerIsTheFixedLineAlone) {
     EXPECT_EQ(PlayerNotFoundMessage("Вася", "Вася.dat"), "Не могу найти игрока с именем - Вася !");
+}
+
+// The parts a message must hold and those it must not, each named in a failure.
+std::string Misses(const std::string& message, const std::vector<std::string>& says,
+                   const std::vector<std::string>& saysNot) {
+    std::string missed;
+    for (const std::string& part : says)
+        if (message.find(part) == std::string::npos) missed += "lacks: " + part + "\n";
+    for (const std::string& part : saysNot)
+        if (message.find(part) != std::string::npos) missed += "holds: " + part + "\n";
+    return missed.empty() ? missed : missed + "in: " + message;
+}
+
+struct AdviceCase {
+    const char* what;
+    std::function<void()> arrange;
+    std::function<std::string()> message;
+    std::vector<std::string> says;
+    std::vector<std::string> saysNot = {};
+    Environment environment = {};
+    // Asked in a child as the player, whom root's rights would not stop: the stranger, with
+    // the files made his, or where the tests may not become him, the plain user they run as.
+    bool asPlayer = false;
+    RootOnly needs = RootOnly::Nothing;
+};
+
+// Root may read any file, so where the tests run as root and may not become the stranger,
+// the player's own unreadable file cannot be made.
+bool MayAskAsPlayer() {
+    return geteuid() != 0 || May(RootOnly::Stranger);
+}
+
+void MakePlayers(const char* path) {
+    if (May(RootOnly::Stranger)) {
+        ASSERT_EQ(lchown(path, kStranger, kStranger), 0);
+    }
+}
+
+// Each piece of advice holds for its case: the command it gives is the one that helps
+// there, the sentence goes on as the sentence before it ends, and it never tells of a file
+// that is not there.
+TEST_F(FileMessagesTest, AdviceHoldsForItsCase) {
+    fs::permissions(".", fs::perms::all & ~(fs::perms::group_write | fs::perms::others_write));
+    const std::string here = fs::current_path().string();
+    const fs::perms writeOnly = fs::perms::owner_write;
+    const std::string fixed = "Файл не удается создать!";
+    const AdviceCase cases[] = {
+        {"the player's best result that he may not read",
+         [writeOnly] {
+             WriteFile("rekord.rek", kSomeBytes);
+             fs::permissions("rekord.rek", writeOnly);
+             MakePlayers("rekord.rek");
+         },
+         CannotOpenRecordMessage,
+         {"Разрешите чтение командой\nchmod u+r " + here + "/rekord.rek\n"},
+         {"u+w"},
+         {},
+         true},
+        {"the player's file that he may not read",
+         [writeOnly] {
+             WriteFile("Вася.dat", kSomeBytes);
+             fs::permissions("Вася.dat", writeOnly);
+             MakePlayers("Вася.dat");
+         },
+         [] { return PlayerNotFoundMessage("Вася", "Вася.dat"); },
+         {"Файл: " + here + "/Вася.dat\n", "chmod u+r " + here + "/Вася.dat\n"},
+         {"u+w"},
+         {},
+         true},
+        {"another user's best result that the player may not read",
+         [] {
+             WriteFile("rekord.rek", kSomeBytes);
+             fs::permissions("rekord.rek", fs::perms::owner_read | fs::perms::owner_write);
+         },
+         CannotOpenRecordMessage,
+         {"он\nпринадлежит пользователю root.\nИграйте в своей папке"},
+         {"chmod"},
+         {},
+         true,
+         RootOnly::Stranger},
+        {"a play directory the player shut",
+         [] {
+             fs::create_directory("shut");
+             MakePlayers("shut");
+         },
+         [] {
+             fs::current_path("shut");
+             fs::permissions(".", fs::perms::owner_read | fs::perms::owner_write);
+             return CannotOpenRecordMessage();
+         },
+         {"войти в папку игры.\nРазрешите командой\nchmod u+rwx " + here + "/shut\n"},
+         {"chmod u+r "},
+         {},
+         true},
+        {"a relative XDG_DATA_HOME, started in the play directory under HOME",
+         [here] {
+             fs::create_directories("home/.local/share");
+             fs::create_directory_symlink(here, "home/.local/share/grokhty");
+         },
+         CannotOpenRecordMessage,
+         {"Файла нет. Запустите игру командой\ngrokhty-launch"},
+         {"не в своей папке"},
+         {{"XDG_DATA_HOME", "relative"}, {"HOME", here + "/home"}}},
+        {"a relative XDG_DATA_HOME that leads to the current directory",
+         [here] {
+             fs::create_directories("relative");
+             fs::create_directory_symlink(here, "relative/grokhty");
+         },
+         CannotOpenRecordMessage,
+         {"Игра запущена не в своей папке.\nЗапустите её командой grokhty-launch."},
+         {"Файла нет"},
+         {{"XDG_DATA_HOME", "relative"}, {"HOME", here + "/home"}}},
+        {"a failing disk at a throw's save",
+         [] {},
+         [fixed] { return CannotSaveMessage(fixed, "p.dat", EIO); },
+         {"Проверьте диск; игра попробует снова в следующий раз."}},
+        {"a failing disk at a registration",
+         [] {},
+         [] { return CannotRegisterMessage("p.dat", EIO); },
+         {"Проверьте диск; зарегистрируйтесь снова."}},
+        {"a player file named in Windows-1251",
+         [] { WriteFile("\xC2\xE0\xF1\xFF.dat", kSomeBytes); },
+         [] { return PlayerNotFoundMessage("Вася", "Вася.dat"); },
+         {"Не могу найти игрока с именем - Вася !\n\nФайл: " + here + "/Вася.dat\n",
+          "в кодировке Windows-1251",
+          "командами\ncd '" + here +
+              "'\nmv \"$(printf '\\302\\340\\361\\377.dat')\" 'Вася.dat'\nи войдите снова."}},
+        {"a directory in place of the player's file as the game ends",
+         [] { fs::create_directory("Вася.dat"); },
+         [] { return PocketLostAtEndMessage("Вася.dat", 30); },
+         {"Файл: " + here + "/Вася.dat\n",
+          "и карман 30 $ не сохранён,\nа на месте файла лежит папка",
+          "Зарегистрируйте игрока снова"},
+         {"остаётся прежняя сумма"}},
+        {"a directory in place of the leaving player's file",
+         [] { fs::create_directory("Вася.dat"); },
+         [] { return PocketLostOnLeavingMessage("Вася.dat", 30); },
+         {"Карман 30 $ снова не сохранён,\nа на месте файла лежит папка"},
+         {"остаётся прежняя сумма"}},
+        {"no player file as the game ends",
+         [] {},
+         [] { return PocketLostAtEndMessage("Вася.dat", 30); },
+         {"не сохранён,\nа файла игрока больше нет."},
+         {"остаётся прежняя сумма"}},
+        {"the player's file as the game ends",
+         [] { WriteFile("Вася.dat", kSomeBytes); },
+         [] { return PocketLostAtEndMessage("Вася.dat", 30); },
+         {"карман 30 $ не сохранён:\nв файле остаётся прежняя сумма."},
+         {"Зарегистрируйте"}},
+    };
+    for (const auto& c : cases) {
+        if (!May(c.needs) || (c.asPlayer && !MayAskAsPlayer())) {
+            SkipRow(c.what, May(c.needs) ? RootOnly::Stranger : c.needs);
+            continue;
+        }
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        {
+            const ScopedEnvironment environment(c.environment);
+            if (c.asPlayer) {
+                EXPECT_EXIT(
+                    {
+                        if (May(RootOnly::Stranger) && !BecomeStranger()) std::exit(2);
+                        const std::string missed = Misses(c.message(), c.says, c.saysNot);
+                        std::cerr << missed;
+                        std::exit(missed.empty() ? 0 : 1);
+                    },
+                    testing::ExitedWithCode(0), "");
+            } else {
+                const std::string missed = Misses(c.message(), c.says, c.saysNot);
+                EXPECT_TRUE(missed.empty()) << missed;
+            }
+        }
+        if (fs::exists("shut")) fs::permissions("shut", fs::perms::owner_all);
+        for (const char* made :
+             {"rekord.rek", "Вася.dat", "\xC2\xE0\xF1\xFF.dat", "shut", "home", "relative"})
+            fs::remove_all(made);
+    }
+}
+
+// The commands that the box gives for a file named in Windows-1251 find the player: run as
+// given, in a shell, they give his file the name the game looks for. The name holds what a
+// shell would otherwise take apart.
+TEST_F(FileMessagesTest, Cp1251NameIsFixedByTheCommandsGiven) {
+    const std::string name = "О'Нил $1";
+    const std::string file = name + ".dat";
+    const std::string twin = "\xCE'\xCD\xE8\xEB $1.dat";
+    WriteFile(twin, kSomeBytes);
+    const std::string message = PlayerNotFoundMessage(name, file);
+    const std::size_t from = message.find("\ncd ");
+    const std::size_t to = message.find("\nи войдите снова.");
+    ASSERT_NE(from, std::string::npos) << message;
+    ASSERT_NE(to, std::string::npos) << message;
+    fs::create_directory("elsewhere");
+    fs::current_path("elsewhere");
+    const std::string commands = message.substr(from + 1, to - from - 1);
+    EXPECT_EQ(std::system(commands.c_str()), 0) << commands;
+    fs::current_path("..");
+    EXPECT_EQ(ReadFile(file), kSomeBytes) << commands;
+    EXPECT_FALSE(fs::exists(twin));
+    EXPECT_EQ(PlayerNotFoundMessage(name, file), PlayerNotFound(name));
 }
 
 } // namespace
