@@ -95,7 +95,7 @@ int WriteAndClose(int fd, std::string_view bytes, mode_t mode) {
 // rename is done the new file is in place whole, so this is as good as it gets and its
 // failure is no failed save.
 void SyncDirectory(const fs::path& dir) {
-    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);

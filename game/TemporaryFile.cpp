@@ -101,7 +101,7 @@ TemporaryFile::~TemporaryFile() {
 }
 
 int TemporaryFile::OpenForWriting() const {
-    return dup(fd_);
+    return fcntl(fd_, F_DUPFD_CLOEXEC, 0);
 }
 
 bool TemporaryFile::RenameOver(const fs::path& target) {
