@@ -44,14 +44,14 @@ void RemoveIfAbandoned(const std::string& name) {
 }
 
 // Locks the file just made at path: 0 once it is this save's, EAGAIN when another game
-// took it for a leftover meanwhile, or the errno of a lock that failed. A file that is not
-// this save's is removed, unless another game removed it already.
+// took it for a leftover meanwhile, or the errno of a lock that failed. A file this save
+// does not keep goes, unless another game has removed it already.
 int Claim(const std::string& path, int fd) {
     const int locked = LockWithoutWaiting(fd) == 0 ? 0 : errno;
     const bool named = StillNamed(path, fd);
     if ((locked == 0 || LocksRefused(locked)) && named) return 0;
     if (named) unlink(path.c_str());
-    return locked == 0 || locked == EWOULDBLOCK ? EAGAIN : locked;
+    return (locked == 0 || locked == EWOULDBLOCK) ? EAGAIN : locked;
 }
 
 // A lock file as a game makes it: empty, and this user's. A file of the player's own that
@@ -76,7 +76,7 @@ std::string PatternFor(const fs::path& target) {
 // leftover and remove it; then this save makes another.
 TemporaryFile::TemporaryFile(const fs::path& target) {
     const std::string pattern = PatternFor(target);
-    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         std::string path = pattern;
         const int fd = mkostemp(path.data(), O_CLOEXEC);
         if (fd < 0) {
