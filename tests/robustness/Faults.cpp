@@ -81,12 +81,24 @@ fs::path OpenPath(int fd) {
     return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
 }
 
-bool OnPlayFile(int fd) {
-    return fd >= 0 && InPlayDir(OpenPath(fd));
+bool WritesPlayFile(int fd) {
+    return fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY && InPlayDir(OpenPath(fd));
 }
 
-bool WritesPlayFile(int fd) {
-    return fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY && OnPlayFile(fd);
+// Told by its inode, as a file system asked for a lock would, not by /proc, which a test
+// may hide from the game.
+bool NamedInPlayDir(int fd) {
+    struct stat open = {};
+    std::error_code error;
+    if (fd < 0 || fstat(fd, &open) != 0) return false;
+    for (fs::directory_iterator entry(".", error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat named = {};
+        if (lstat(entry->path().c_str(), &named) == 0 && named.st_dev == open.st_dev &&
+            named.st_ino == open.st_ino)
+            return true;
+    }
+    return false;
 }
 
 bool IsPlayDir(int fd) {
@@ -182,7 +194,7 @@ int fchmod(int fd, mode_t mode) {
 
 int flock(int fd, int operation) {
     static auto* real = Real<decltype(flock)>("flock");
-    if (Fails("flock", [fd] { return OnPlayFile(fd); })) return -1;
+    if (Fails("flock", [fd] { return NamedInPlayDir(fd); })) return -1;
     return real(fd, operation);
 }
 }

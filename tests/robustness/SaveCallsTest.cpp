@@ -7,6 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -84,6 +87,33 @@ TEST_F(SaveCallsTest, StartRemovesLeftoversWhereLocksAreRefused) {
     expected["./rekord.rek"] = "";
     EXPECT_EQ(TreeHere(), expected);
     if (!stranger) SkipRow("another user's leftover", RootOnly::Stranger);
+}
+
+// Where the links of /proc do not show this game's own descriptors, nobody can tell whether
+// a save is still writing a leftover, and it stays. A child of the test hides them from
+// itself, in a mount namespace of its own, and looks.
+TEST_F(SaveCallsTest, LeftoversStayWhereNoDescriptorCanBeSeen) {
+    constexpr int kCannotHide = 77;
+    const Tree leftovers = {{"./.Вася.dat.grokhty-tmp.zz9ZZ9", "half"}};
+    WriteTree(leftovers);
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string own = "/proc/" + std::to_string(getpid()) + "/fd";
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("none", own.c_str(), "tmpfs", 0, nullptr) != 0)
+            _exit(kCannotHide);
+        ArmFault("flock", kEveryCall, ENOLCK);
+        RemoveLeftoverSaves();
+        _exit(FaultFired() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kCannotHide)
+        GTEST_SKIP() << "only root may mount over /proc in a mount namespace of its own";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "no flock was refused";
+    EXPECT_EQ(TreeHere(), leftovers);
 }
 
 // Until its directory is on disk, a power loss could bring the old file back: every save
