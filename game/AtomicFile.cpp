@@ -66,11 +66,18 @@ std::optional<mode_t> ModeFor(const fs::path& path, int& error) {
     return old.st_mode & 0777;
 }
 
+// A file system that keeps no modes (FAT, exFAT) refuses to set one: with EPERM where it
+// shows every file as another user's, or EOPNOTSUPP. The file is still the one this save
+// made and holds open for writing, so it keeps the private mode it was made with.
+bool GiveMode(int fd, mode_t mode) {
+    return fchmod(fd, mode) == 0 || errno == EPERM || errno == EOPNOTSUPP;
+}
+
 // Gives the temporary file the bytes and closes it; 0 only if every step worked, so that
 // nothing half-written is ever renamed over a save.
 int WriteAndClose(int fd, std::string_view bytes, mode_t mode) {
     if (fd < 0) return errno;
-    std::FILE* file = fchmod(fd, mode) == 0 ? fdopen(fd, "wb") : nullptr;
+    std::FILE* file = GiveMode(fd, mode) ? fdopen(fd, "wb") : nullptr;
     if (!file) {
         const int error = errno;
         close(fd);
@@ -88,7 +95,7 @@ int WriteAndClose(int fd, std::string_view bytes, mode_t mode) {
 // rename is done the new file is in place whole, so this is as good as it gets and its
 // failure is no failed save.
 void SyncDirectory(const fs::path& dir) {
-    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
     close(fd);

@@ -12,7 +12,8 @@ struct SaveOutcome {
 // Replaces the file at path by one holding bytes, or leaves it exactly as it was.
 // The bytes go to a temporary file beside it, which is flushed to disk and then
 // renamed over the target, so a crash leaves the old file or the new one, whole.
-// The new file keeps the old one's permissions; a file this user may not write is
+// The new file keeps the old one's permissions where the file system keeps any, and on one
+// that refuses locks it is written all the same; a file this user may not write is
 // left as it is and the save fails, as writing it in place would. A symbolic link of
 // this user's is followed: the file it leads to is replaced, beside itself, and the
 // link stays. A named pipe or any other special file is replaced by a plain file and

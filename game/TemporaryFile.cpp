@@ -1,5 +1,6 @@
 #include "game/TemporaryFile.h"
 
+#include "game/FileInUse.h"
 #include "game/LockFile.h"
 
 #include <algorithm>
@@ -16,16 +17,41 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMark = ".grokhty-tmp.";
 constexpr std::size_t kTailLength = 6;
 
-// A leftover is removed only while this game holds its lock, so that no save can be
-// writing it; and only if the name still leads to the file that was locked.
+// How a file system that keeps no locks (NFS without its lock daemon, some FUSE ones)
+// refuses one. There a lock guards nothing, and the save goes on without it.
+bool LocksRefused(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+}
+
+// No save is writing the open file: this game holds its lock, or, where the file system
+// keeps no locks, it is this user's and no process of his has it open. When that cannot
+// be told, a save may be writing it.
+bool Abandoned(int fd, const struct stat& opened) {
+    if (LockWithoutWaiting(fd) == 0) return true;
+    return LocksRefused(errno) && opened.st_uid == geteuid() && InUseElsewhere(fd) == false;
+}
+
+// A leftover is removed only once no save can be writing it, and only if the name still
+// leads to the file that was looked at.
 void RemoveIfAbandoned(const std::string& name) {
     const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return;
     struct stat opened = {};
-    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && LockWithoutWaiting(fd) == 0 &&
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && Abandoned(fd, opened) &&
         StillNamed(name, fd))
         unlink(name.c_str());
     close(fd);
+}
+
+// Locks the file just made at path: 0 once it is this save's, EAGAIN when another game
+// took it for a leftover meanwhile, or the errno of a lock that failed. A file this save
+// does not keep goes, unless another game has removed it already.
+int Claim(const std::string& path, int fd) {
+    const int locked = LockWithoutWaiting(fd) == 0 ? 0 : errno;
+    const bool named = StillNamed(path, fd);
+    if ((locked == 0 || LocksRefused(locked)) && named) return 0;
+    if (named) unlink(path.c_str());
+    return (locked == 0 || locked == EWOULDBLOCK) ? EAGAIN : locked;
 }
 
 // A lock file as a game makes it: empty, and this user's. A file of the player's own that
@@ -50,20 +76,21 @@ std::string PatternFor(const fs::path& target) {
 // leftover and remove it; then this save makes another.
 TemporaryFile::TemporaryFile(const fs::path& target) {
     const std::string pattern = PatternFor(target);
-    for (int attempt = 0; attempt < 3 && fd_ < 0; ++attempt) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
         std::string path = pattern;
         const int fd = mkostemp(path.data(), O_CLOEXEC);
         if (fd < 0) {
             error_ = errno;
             return;
         }
-        if (LockWithoutWaiting(fd) == 0 && StillNamed(path, fd)) {
+        error_ = Claim(path, fd);
+        if (error_ == 0) {
             fd_ = fd;
             path_ = std::move(path);
-        } else {
-            close(fd);
-            error_ = EAGAIN;
+            return;
         }
+        close(fd);
+        if (error_ != EAGAIN) return;
     }
 }
 
@@ -74,7 +101,7 @@ TemporaryFile::~TemporaryFile() {
 }
 
 int TemporaryFile::OpenForWriting() const {
-    return dup(fd_);
+    return fcntl(fd_, F_DUPFD_CLOEXEC, 0);
 }
 
 bool TemporaryFile::RenameOver(const fs::path& target) {

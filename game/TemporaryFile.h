@@ -7,9 +7,10 @@
 
 // The hidden file a save writes before it renames it over its target: the target's name
 // with a dot before it, the game's mark and a unique tail after it
-// (".rekord.rek.grokhty-tmp.a1B2c3"), a name no file of the player's has. The save holds a
-// lock on it from the moment it exists until it is renamed or removed, so that a game
-// starting meanwhile can tell a save still being written from one a killed game left.
+// (".rekord.rek.grokhty-tmp.a1B2c3"), a name no file of the player's has. The save holds it
+// open, and locked, from the moment it exists until it is renamed or removed, so that a game
+// starting meanwhile can tell a save still being written from one a killed game left. A
+// file system that refuses locks gets the file unlocked.
 class TemporaryFile {
 public:
     // Makes the file beside target; Made() is false when none could be made.
@@ -38,5 +39,6 @@ std::optional<std::string> TargetOfTemporary(const std::string& fileName);
 
 // Removes from the current directory the temporary files that killed saves left beside a
 // target isSaveFile accepts, and the lock files that killed games left. One that another
-// running game is still writing or holding is locked, and stays.
+// running game is still writing or holding is locked, and stays; where the file system
+// refuses locks, a temporary file stays unless it is this user's and no process has it open.
 void RemoveLeftoverTemporaries(const std::function<bool(const std::string&)>& isSaveFile);

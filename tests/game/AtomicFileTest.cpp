@@ -1,11 +1,15 @@
 #include "game/AtomicFile.h"
+#include "game/LockFile.h"
 #include "game/SaveFiles.h"
+#include "game/TemporaryFile.h"
 #include "tests/support/PlayDir.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +76,34 @@ TEST_F(AtomicFileTest, NewFileGetsPlainPermissionsAndNoTemporaryStays) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(TreeHere(),
               (std::map<std::string, std::string>{{"./sub", "<dir>"}, {"./sub/p.dat", "new"}}));
+}
+
+// The descriptors this process holds on files of the play directory, with where they lead.
+std::map<int, fs::path> PlayFileDescriptors() {
+    std::map<int, fs::path> found;
+    for (const auto& link : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path file = fs::read_symlink(link.path(), error);
+        if (!error && file.parent_path() == fs::current_path())
+            found[std::stoi(link.path().filename().string())] = file;
+    }
+    return found;
+}
+
+// A descriptor that outlives an exec would hand a lock, or a save being written, to a
+// program the game starts, and keep it from other games for as long as that one runs.
+TEST_F(AtomicFileTest, LockAndSaveDescriptorsCloseOnExec) {
+    const LockFile lock(LockFileName("p.dat"));
+    ASSERT_EQ(lock.Outcome(), LockFile::State::Held);
+    const TemporaryFile temp("p.dat");
+    ASSERT_TRUE(temp.Made());
+    const int writing = temp.OpenForWriting();
+    ASSERT_GE(writing, 0);
+    const std::map<int, fs::path> descriptors = PlayFileDescriptors();
+    EXPECT_EQ(descriptors.size(), 3u);
+    for (const auto& [fd, file] : descriptors)
+        EXPECT_NE(fcntl(fd, F_GETFD) & FD_CLOEXEC, 0) << "descriptor " << fd << " on " << file;
+    close(writing);
 }
 
 } // namespace

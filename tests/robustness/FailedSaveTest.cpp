@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -26,7 +27,7 @@ struct Failure {
 };
 
 std::string Name(const Failure& failure) {
-    return std::string(failure.call) + (failure.error == EIO ? "EIO" : "ENOSPC") +
+    return std::string(failure.call) + strerrorname_np(failure.error) +
            (failure.save == Save::NewBest ? "NewBest" : "");
 }
 
@@ -211,6 +212,24 @@ TEST_P(LeavingPlayerTest, EnteringTellsThatTheLeavingFileKeepsItsOldPocket) {
     EXPECT_FALSE(FaultFired());
 }
 
+// A file system that refuses locks (NFS without its lock daemon) or file modes (exFAT
+// mounted for all users) is no failing disk: the throw saves, without a word, and leaves no
+// temporary file.
+using RefusedCallTest = FailedSaveTest;
+TEST_P(RefusedCallTest, SettlementSavesWithoutAWord) {
+    ASSERT_TRUE(Register("Вася").messages.empty());
+    // A best result no throw here reaches, so only the player file is written.
+    WriteFile("rekord.rek", RecordFileBytes(1000000, "Петя"));
+    ASSERT_EQ(LoadRecord(game), LoadResult::Ok);
+    ThrowUpToSettlement();
+    Tree expected = TreeHere();
+    ArmFault(GetParam().call, kEveryCall, GetParam().error);
+    EXPECT_EQ(MessagesDuring([] { TickRoll(1); }), std::vector<std::string>{});
+    EXPECT_TRUE(FaultFired());
+    expected["./Вася.dat"] = PlayerFileBytes("Вася", game.pocket);
+    EXPECT_EQ(TreeHere(), expected);
+}
+
 std::vector<Failure> EveryFailure(std::initializer_list<Save> saves) {
     std::vector<Failure> failures;
     for (const char* call : {"fwrite", "fflush", "fsync", "fclose", "rename"})
@@ -226,6 +245,10 @@ INSTANTIATE_TEST_SUITE_P(Calls, EndOfGameTest,
                          testing::Values(Failure{"fsync", ENOSPC}, Failure{"rename", EIO}), Label);
 INSTANTIATE_TEST_SUITE_P(Calls, LeavingPlayerTest,
                          testing::Values(Failure{"fsync", ENOSPC}, Failure{"rename", EIO}), Label);
+INSTANTIATE_TEST_SUITE_P(Calls, RefusedCallTest,
+                         testing::Values(Failure{"flock", ENOLCK}, Failure{"flock", EOPNOTSUPP},
+                                         Failure{"fchmod", EPERM}),
+                         Label);
 INSTANTIATE_TEST_SUITE_P(Calls, FailedSettlementTest,
                          testing::ValuesIn(EveryFailure({Save::Player, Save::NewBest})), Label);
 

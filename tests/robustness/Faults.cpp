@@ -10,8 +10,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,6 +27,8 @@ struct Fault {
     int error = 0;
     int seen = 0;
     bool fired = false;
+    int renames = 0; // since the last fsync of the play directory
+    int syncedRenames = 0;
 };
 
 Fault& Armed() {
@@ -32,7 +37,12 @@ Fault& Armed() {
 }
 
 int ErrnoNamed(const char* name) {
-    for (const auto& [known, value] : {std::pair{"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EROFS", EROFS}})
+    for (const auto& [known, value] : {std::pair{"ENOSPC", ENOSPC},
+                                       {"EIO", EIO},
+                                       {"EROFS", EROFS},
+                                       {"ENOLCK", ENOLCK},
+                                       {"EOPNOTSUPP", EOPNOTSUPP},
+                                       {"EPERM", EPERM}})
         if (std::strcmp(name, known) == 0) return value;
     return EIO;
 }
@@ -66,11 +76,34 @@ bool InPlayDir(const fs::path& path) {
     return !error && full.parent_path() == here;
 }
 
-bool WritesPlayFile(int fd) {
-    if (fd < 0 || (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return false;
+fs::path OpenPath(int fd) {
     std::error_code error;
-    const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
-    return !error && InPlayDir(path);
+    return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
+}
+
+bool WritesPlayFile(int fd) {
+    return fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY && InPlayDir(OpenPath(fd));
+}
+
+// Told by its inode, as a file system asked for a lock would, not by /proc, which a test
+// may hide from the game.
+bool NamedInPlayDir(int fd) {
+    struct stat open = {};
+    std::error_code error;
+    if (fd < 0 || fstat(fd, &open) != 0) return false;
+    for (fs::directory_iterator entry(".", error), end; !error && entry != end;
+         entry.increment(error)) {
+        struct stat named = {};
+        if (lstat(entry->path().c_str(), &named) == 0 && named.st_dev == open.st_dev &&
+            named.st_ino == open.st_ino)
+            return true;
+    }
+    return false;
+}
+
+bool IsPlayDir(int fd) {
+    std::error_code error;
+    return OpenPath(fd) == fs::current_path(error);
 }
 
 // Counts a call of this kind on a play directory file; true for the one that fails.
@@ -80,7 +113,8 @@ template <class OnPlayFile> bool Fails(const char* call, OnPlayFile onPlayFile) 
     Fault& fault = Armed();
     if (fault.call != call || !onPlayFile()) return false;
     ++fault.seen;
-    if (std::find(fault.nths.begin(), fault.nths.end(), fault.seen) == fault.nths.end())
+    if (fault.nths != std::vector{kEveryCall} &&
+        std::find(fault.nths.begin(), fault.nths.end(), fault.seen) == fault.nths.end())
         return false;
     fault.fired = true;
     errno = fault.error;
@@ -105,6 +139,10 @@ bool FaultFired() {
     return Armed().fired;
 }
 
+int SyncedRenames() {
+    return Armed().syncedRenames;
+}
+
 extern "C" {
 
 std::size_t fwrite(const void* data, std::size_t size, std::size_t count, std::FILE* file) {
@@ -124,7 +162,9 @@ int fsync(int fd) {
     static const auto delay = SyncDelay();
     if (delay.count() > 0 && WritesPlayFile(fd)) std::this_thread::sleep_for(delay);
     if (Fails("fsync", [fd] { return WritesPlayFile(fd); })) return -1;
-    return real(fd);
+    const int synced = real(fd);
+    if (synced == 0 && IsPlayDir(fd)) Armed().syncedRenames += std::exchange(Armed().renames, 0);
+    return synced;
 }
 
 // The file is closed all the same, as a failed close leaves it closed.
@@ -141,6 +181,20 @@ int fclose(std::FILE* file) {
 int rename(const char* from, const char* to) {
     static auto* real = Real<decltype(rename)>("rename");
     if (Fails("rename", [from, to] { return InPlayDir(from) || InPlayDir(to); })) return -1;
-    return real(from, to);
+    const int renamed = real(from, to);
+    if (renamed == 0 && InPlayDir(to)) ++Armed().renames;
+    return renamed;
+}
+
+int fchmod(int fd, mode_t mode) {
+    static auto* real = Real<decltype(fchmod)>("fchmod");
+    if (Fails("fchmod", [fd] { return WritesPlayFile(fd); })) return -1;
+    return real(fd, mode);
+}
+
+int flock(int fd, int operation) {
+    static auto* real = Real<decltype(flock)>("flock");
+    if (Fails("flock", [fd] { return NamedInPlayDir(fd); })) return -1;
+    return real(fd, operation);
 }
 }

@@ -4,17 +4,25 @@
 # games: while the first plays «ivan», the second is refused «IVAN», which is the same file
 # there, by «Войти» and by «Новый игрок» alike; the first saves its throw into ivan.dat.
 # Once the first has ended, the second enters as «IVAN» and plays ivan's pocket, and then
-# as «ivan» again, which it holds already. The test
-# needs root, /dev/fuse and a free loop device, and fails where one is missing.
+# as «ivan» again, which it holds already. Then the stick is mounted for all users, as a
+# desktop mounts one (umask=0: every file root's, mode 0777, no mode ever changed by another
+# user), and a player who is not root registers and throws there. The test needs root,
+# /dev/fuse and a free loop device, and is skipped where one is missing.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=clients.sh
 source "$(dirname "$0")/clients.sh"
 
-need_root "attach a loop device and mount a file system"
-[[ -c /dev/fuse ]] || fail "there is no /dev/fuse here, so no file system can be mounted through FUSE"
-for tool in mkfs.exfat mount.exfat-fuse losetup; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (packages exfatprogs, exfat-fuse, util-linux)"
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+[[ $(id -u) == 0 ]] || skip "only root may attach a loop device and mount a file system"
+[[ -c /dev/fuse ]] || skip "there is no /dev/fuse here, so no file system can be mounted through FUSE"
+for tool in mkfs.exfat mount.exfat-fuse losetup setpriv; do
+    command -v "$tool" >/dev/null ||
+        skip "$tool is missing (packages exfatprogs, exfat-fuse, util-linux)"
 done
 
 stick=$e2e_tmp/stick
@@ -42,9 +50,9 @@ trap unmount_stick EXIT
 
 truncate -s 32M "$e2e_tmp/stick.img"
 mkfs.exfat "$e2e_tmp/stick.img" >/dev/null || fail "mkfs.exfat could not make the image"
-loop=$(losetup -f --show "$e2e_tmp/stick.img") || fail "no free loop device to attach the image to"
+loop=$(losetup -f --show "$e2e_tmp/stick.img") || skip "no free loop device to attach the image to"
 mkdir "$stick"
-mount.exfat-fuse "$loop" "$stick" >/dev/null 2>&1 || fail "mount.exfat-fuse could not mount $loop"
+mount.exfat-fuse "$loop" "$stick" >/dev/null 2>&1 || skip "mount.exfat-fuse may not mount $loop here"
 empty_record >"$stick/rekord.rek"
 printf '\5\0\0\0ivan\0\x14\0\0\0' >"$stick/ivan.dat"
 cmp -s "$stick/IVAN.dat" "$stick/ivan.dat" || fail "the mounted file system tells letter cases apart"
@@ -86,3 +94,24 @@ expect_no_box 1
 "$XCLOSE" "$window"
 expect_exit 0
 echo "once the first game ended, the second entered as IVAN, and then as ivan"
+
+# For all users. The player is nobody, with a home and a runtime folder of his own.
+umount "$stick"
+mount.exfat-fuse -o umask=0 "$loop" "$stick" >/dev/null 2>&1 ||
+    fail "mount.exfat-fuse could not mount $loop for all users"
+record_bytes 1000000 petya >"$stick/rekord.rek"
+chmod 0711 "$e2e_tmp"
+mkdir -m 0700 "$e2e_tmp/nobody"
+chown 65534:65534 "$e2e_tmp/nobody"
+run_in "$stick" env HOME="$e2e_tmp/nobody" XDG_RUNTIME_DIR="$e2e_tmp/nobody" \
+    setpriv --reuid=65534 --regid=65534 --clear-groups -- "$GROKHTY"
+window=$(wait_window 'Grokhty v2.0')
+[[ $(stat -c %u "/proc/$game_pid") == 65534 ]] || fail "the game does not run as nobody"
+register "$window" vasya
+stake_and_throw "$window"
+expect_no_box 3
+saved_pocket "$stick/vasya.dat" vasya 10 30 40 >/dev/null
+click "$window" "${at_exit[@]}"
+expect_exit 1
+! compgen -G "$stick/.*.grokhty-tmp.*" >/dev/null || fail "a temporary file was left: $(ls -A "$stick")"
+echo "mounted for all users, nobody registered and his throw was saved"

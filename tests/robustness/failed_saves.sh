@@ -2,7 +2,8 @@
 # The real game with one write call made to fail at a time (fwrite, fflush, fsync, fclose,
 # rename): a registration, then a throw's best result and its player file. Each failure
 # shows its message box, the game plays on, and every file stays byte for byte as it was
-# before that save, with no temporary file left. Then a play directory on a read-only mount.
+# before that save, with no temporary file left. Then calls that file systems unlike ours
+# refuse, which fail no save, and a play directory on a read-only mount.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -86,6 +87,33 @@ expect_exit 0
 saved_pocket "$play/vasya.dat" vasya 20 >/dev/null
 grep -q ' $ не сохранён' "$e2e_tmp/game.log" || fail "the game said nothing of the lost pocket"
 echo "SIGTERM after a failed save: saved at the end, or stderr says it was not"
+
+# File systems that refuse what ours allow. exFAT mounted for all users refuses every
+# fchmod: the registration and the throw save all the same, without a box.
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL=fchmod FAULT_NTH=0 FAULT_ERRNO=EPERM "$GROKHTY"
+window=$(wait_window 'Grokhty v2.0')
+register "$window" vasya
+stake_and_throw "$window"
+expect_no_box 3
+saved_pocket "$play/vasya.dat" vasya 10 30 40 >/dev/null
+expect_files "$play" rekord.rek vasya.dat .vasya.dat.grokhty-lock
+click "$window" "${at_exit[@]}"
+expect_exit 1
+echo "fchmod refused: the registration and the throw saved"
+# NFS without its lock daemon refuses every flock: what a killed save left goes at the
+# start all the same.
+play=$(new_play_dir)
+empty_record >"$play/rekord.rek"
+player_bytes vasya 20 >"$play/vasya.dat"
+printf half >"$play/.vasya.dat.grokhty-tmp.A1b2C3"
+run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL=flock FAULT_NTH=0 FAULT_ERRNO=ENOLCK "$GROKHTY"
+window=$(wait_window 'Grokhty v2.0')
+expect_files "$play" rekord.rek vasya.dat
+click "$window" "${at_exit[@]}"
+expect_exit 1
+echo "flock refused: the start removed a killed save's temporary file"
 
 # As root, permissions stop no write; a read-only mount does, where the test may make one.
 play=$(new_play_dir)
