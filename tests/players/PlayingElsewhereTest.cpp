@@ -2,8 +2,10 @@
 #include "game/PlayerClaim.h"
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
+#include "tests/support/RuntimeDir.h"
 #include "windows/UGrokhty.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -43,18 +45,26 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
 }
 
-// Something in place of Вася's lock file that the game may not remove: Вася plays all the
-// same, and the player is told why a second window could play him too.
+// Something in place of Вася's old lock file beside his file that the game may not remove.
+// Without a private folder for locks, Вася plays all the same, and the player is told why a
+// second window could play him too; with one, that is no obstacle: no word, and Вася is held.
 TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
-    WriteFile("Вася.dat", kVasya);
-    std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
+    for (const bool privateFolder : {false, true}) {
+        SCOPED_TRACE(privateFolder ? "with a private folder" : "without one");
+        const RuntimeDir runtime = privateFolder ? RuntimeDir() : RuntimeDir::Without();
+        WriteFile("Вася.dat", kVasya);
+        std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
 
-    const DialogVisit entered = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
+        const DialogVisit entered = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
 
-    EXPECT_EQ(game.playerFile, "Вася.dat");
-    // Registration asks first whether to start Вася afresh.
-    ASSERT_FALSE(entered.messages.empty());
-    EXPECT_EQ(entered.messages.back(), StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock"));
+        EXPECT_EQ(game.playerFile, "Вася.dat");
+        const std::string told = StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock");
+        EXPECT_EQ(std::count(entered.messages.begin(), entered.messages.end(), told),
+                  privateFolder ? 0 : 1);
+        EXPECT_EQ(PlayerClaim("Вася.dat").TakenElsewhere(), privateFolder);
+        // The next round enters Вася afresh.
+        Register("Петя");
+    }
 }
 
 // The claim is the main window's: once the window is gone, another game may play its player.
