@@ -585,7 +585,8 @@ TEST_F(LockFileTest, EndOfGameWaitsOutAStoppedSaveAndTakesTheLockOnceFree) {
             return true;
         });
         EXPECT_TRUE(saved) << "error " << saved.error;
-        EXPECT_GE(moments, 20) << "the lock of a stopped game was written past";
+        EXPECT_GE(moments, 20) << "the end gave up while the other game was stopped";
+        if (moments < 20) kill(holder, c.signal);
         EXPECT_EQ(ReadFile(kRecordFile), RecordFileBytes(500, "Вася"));
         // Woken, it made its save before the end's; killed, it made none.
         EXPECT_EQ(stopped->Done(), c.signal == SIGCONT);
