@@ -1,8 +1,10 @@
 #include "game/FileMessages.h"
 #include "game/PlayerClaim.h"
+#include "game/SaveFiles.h"
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/RuntimeDir.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 #include <algorithm>
@@ -65,6 +67,38 @@ TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
         // The next round enters Вася afresh.
         Register("Петя");
     }
+}
+
+// In a shared folder, with no private folder for locks, nothing keeps the player's other games
+// off the best result or off him: the entry says so, the best result is never written but
+// kept, he hears why once however many throws beat it, and the end tells him it is lost.
+TEST_F(PlayersTest, UnguardedBestResultIsKeptAndToldOnce) {
+    const RuntimeDir none = RuntimeDir::Without();
+    std::filesystem::permissions(".",
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::vector<std::string> entered = Register("Вася").messages;
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_NE(entered[0].find("пишут и другие пользователи"), std::string::npos) << entered[0];
+    const std::string record = ReadFile("rekord.rek");
+    std::vector<std::string> told;
+    for (int i = 0; i < 3; ++i) {
+        if (game.pocket < 10) Tkubik->NewClick();
+        StakeAndThrow();
+        for (const std::string& message : MessagesDuring([] { TickRoll(kThrowTicks); }))
+            told.push_back(message);
+        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(ReadFile("rekord.rek"), record);
+        EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].substr(0, told[0].find('\n')),
+              "Рекорд " + std::to_string(game.recordMoney) + " $ пока не сохранён!");
+    const std::vector<std::string> closing = MessagesDuring([] { Tkubik->Window()->close(); });
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_NE(closing[0].find("рекорд " + std::to_string(game.recordMoney) + " $ не сохранён"),
+              std::string::npos)
+        << closing[0];
+    EXPECT_EQ(ReadFile("rekord.rek"), record);
 }
 
 // The claim is the main window's: once the window is gone, another game may play its player.
