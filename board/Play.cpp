@@ -89,7 +89,10 @@ Settlement SettleRoll(const Board& board, GameState& state) {
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
     if (!player)
-        ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, state.playerFile, player.error));
+        ShowMessage(
+            player.error == kChangedElsewhere
+                ? PlayerChangedElsewhereMessage(state.playerFile, state.pocket)
+                : CannotSaveMessage(kCannotCreatePlayerFile, state.playerFile, player.error));
     // A record that waits on another game's save is kept for the next chance, unannounced.
     if (!record && record.error != EWOULDBLOCK && record.error != kNoSaveLock)
         ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile, record.error));

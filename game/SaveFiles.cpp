@@ -143,11 +143,29 @@ std::string RecordFileBytes(Money money, std::string_view holder) {
     return bytes;
 }
 
+// A player no lock guards is not written over what another window saved since this one last
+// read or wrote his file. Between the look and the rename another window may still save: that
+// is as long as the save takes, where a lock would leave no moment at all.
 SaveOutcome SavePlayer(GameState& state) {
-    const SaveOutcome outcome =
-        ReplaceFile(state.playerFile, PlayerFileBytes(state.playerName, state.pocket));
+    const std::string bytes = PlayerFileBytes(state.playerName, state.pocket);
+    const bool watched = !state.playerFileSeen.empty();
+    const SaveOutcome outcome = watched && PlayerFileNow(state.playerFile) != state.playerFileSeen
+                                    ? SaveOutcome{kChangedElsewhere}
+                                    : ReplaceFile(state.playerFile, bytes);
+    if (outcome && watched) state.playerFileSeen = bytes;
     state.playerUnsaved = !outcome;
     return outcome;
+}
+
+std::string PlayerFileNow(const std::string& file) {
+    std::FILE* stream = OpenRegularFile(file);
+    if (!stream) return {};
+    std::string bytes;
+    char buffer[64];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        bytes.append(buffer, read);
+    std::fclose(stream);
+    return bytes;
 }
 
 SaveOutcome SaveUnsavedPlayer(GameState& state) {

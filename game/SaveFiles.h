@@ -21,9 +21,16 @@ enum class LoadResult { Ok, CannotOpen, Damaged };
 std::string PlayerFileBytes(std::string_view name, Money pocket);
 std::string RecordFileBytes(Money money, std::string_view holder);
 
+// A save of a player no lock guards fails with this when another window changed his file.
+inline constexpr int kChangedElsewhere = EBUSY;
+
 // Writes the state's playerName and pocket to its playerFile; fails when the old file had to
-// be left as it was, and marks the pocket unsaved until a save works.
+// be left as it was, and marks the pocket unsaved until a save works. Where the state watches
+// the file (playerFileSeen), it fails with kChangedElsewhere, writing nothing, when the file
+// no longer holds what this game last read or wrote.
 SaveOutcome SavePlayer(GameState& state);
+// What a player's file holds now (a regular file only), or nothing.
+std::string PlayerFileNow(const std::string& file);
 // Saves the player's file once more if the state marks the pocket unsaved.
 SaveOutcome SaveUnsavedPlayer(GameState& state);
 // A save of the best result fails with this when no lock can keep the player's other games

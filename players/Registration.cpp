@@ -82,6 +82,8 @@ void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
     if (claim) playing = std::move(*claim);
     state.playerFile = file;
     state.playerUnsaved = false;
+    // Unguarded, no save of this window may replace another window's throws.
+    state.playerFileSeen = unguarded ? PlayerFileNow(file) : "";
     mainWindow.SetCaption(MainCaption(typedName));
     FNew->EName->SetText("");
     if (leavingLost) ShowMessage(*leavingLost);

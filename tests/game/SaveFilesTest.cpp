@@ -202,6 +202,36 @@ TEST_F(SaveFilesTest, BestResultIsWrittenOnlyUnderALock) {
     }
 }
 
+// A player whose file the state watches, as where no lock guards him, is saved only over the
+// bytes this game last read or wrote; over another window's, nothing is written.
+TEST_F(SaveFilesTest, WatchedPlayerIsNotSavedOverAnotherWindowsFile) {
+    const struct {
+        const char* label;
+        std::string onDisk;
+        bool written;
+    } cases[] = {
+        {"as last seen", PlayerFileBytes("Вася", 30), true},
+        {"another window's pocket", PlayerFileBytes("Вася", 990), false},
+        {"gone", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove("Вася.dat");
+        if (!c.onDisk.empty()) WriteFile("Вася.dat", c.onDisk);
+        GameState state;
+        state.playerName = "Вася";
+        state.playerFile = "Вася.dat";
+        state.pocket = 50;
+        state.playerFileSeen = PlayerFileBytes("Вася", 30);
+        const SaveOutcome saved = SavePlayer(state);
+        EXPECT_EQ(saved.error, c.written ? 0 : kChangedElsewhere);
+        EXPECT_EQ(state.playerUnsaved, !c.written);
+        EXPECT_EQ(ReadFile("Вася.dat"), c.written ? PlayerFileBytes("Вася", 50) : c.onDisk);
+        // The next save compares with what this one wrote.
+        EXPECT_EQ(state.playerFileSeen, PlayerFileBytes("Вася", c.written ? 50 : 30));
+    }
+}
+
 TEST_F(SaveFilesTest, MissingBestResultFileChangesNothing) {
     GameState state = Sentinels();
     EXPECT_EQ(LoadRecord(state), LoadResult::CannotOpen);

@@ -80,25 +80,55 @@ TEST_F(PlayersTest, UnguardedBestResultIsKeptAndToldOnce) {
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_NE(entered[0].find("пишут и другие пользователи"), std::string::npos) << entered[0];
     const std::string record = ReadFile("rekord.rek");
-    std::vector<std::string> told;
+    std::vector<std::string> told, expected;
     for (int i = 0; i < 3; ++i) {
         if (game.pocket < 10) Tkubik->NewClick();
         StakeAndThrow();
-        for (const std::string& message : MessagesDuring([] { TickRoll(kThrowTicks); }))
-            told.push_back(message);
+        for (const std::string& message : MessagesDuring([] { TickRoll(kThrowTicks); })) {
+            told.push_back(message.substr(0, message.find('\n')));
+            expected.push_back("Рекорд " + std::to_string(game.recordMoney) +
+                               " $ пока не сохранён!");
+        }
         EXPECT_TRUE(game.recordUnsaved);
         EXPECT_EQ(ReadFile("rekord.rek"), record);
         EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
     }
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].substr(0, told[0].find('\n')),
-              "Рекорд " + std::to_string(game.recordMoney) + " $ пока не сохранён!");
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(told, std::vector<std::string>{expected.front()});
     const std::vector<std::string> closing = MessagesDuring([] { Tkubik->Window()->close(); });
     ASSERT_EQ(closing.size(), 1u);
     EXPECT_NE(closing[0].find("рекорд " + std::to_string(game.recordMoney) + " $ не сохранён"),
               std::string::npos)
         << closing[0];
     EXPECT_EQ(ReadFile("rekord.rek"), record);
+}
+
+// Where no lock can keep a second window off the player, another window that plays him too
+// saves its throws into his file: this window's next save leaves them, keeps its own pocket
+// unsaved and tells why, by either way in; until then its saves go on as ever.
+TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows) {
+    const RuntimeDir none = RuntimeDir::Without();
+    std::filesystem::permissions(".",
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    WriteFile("Вася.dat", kVasya);
+    VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
+    ASSERT_EQ(game.playerFile, "Вася.dat");
+    Tkubik->NewClick();
+    StakeAndThrow();
+    MessagesDuring([] { TickRoll(kThrowTicks); });
+    ASSERT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
+
+    const std::string otherWindows = PlayerFileBytes("Вася", 990);
+    WriteFile("Вася.dat", otherWindows);
+    if (game.pocket < 10) Tkubik->NewClick();
+    StakeAndThrow();
+    const std::vector<std::string> told = MessagesDuring([] { TickRoll(kThrowTicks); });
+    EXPECT_EQ(ReadFile("Вася.dat"), otherWindows);
+    EXPECT_TRUE(game.playerUnsaved);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("в другом окне"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find(std::to_string(game.pocket) + " $ не сохранён"), std::string::npos)
+        << told[0];
 }
 
 // The claim is the main window's: once the window is gone, another game may play its player.
