@@ -461,6 +461,37 @@ TEST_F(LockFileTest, AnotherUsersLockOnTheFileIsNoGameOfThePlayers) {
     }
 }
 
+// A game started with a private runtime folder and one started without (from su, or a
+// session that sets none) hold off each other through the lock beside the file, where only
+// the player may write the folder; where others may, the one without takes no lock at all,
+// and so never saves past the other.
+TEST_F(LockFileTest, GamesWithAndWithoutARuntimeFolderMeet) {
+    const struct {
+        const char* label;
+        bool shared;
+        bool firstPrivate;
+        SaveLock::State second;
+    } cases[] = {
+        {"own folder, the first with a runtime folder", false, true, SaveLock::State::Busy},
+        {"own folder, the first without one", false, false, SaveLock::State::Busy},
+        {"shared folder, the first with a runtime folder", true, true, SaveLock::State::Unguarded},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::permissions(".",
+                        c.shared ? fs::perms::all | fs::perms::sticky_bit : fs::perms::owner_all);
+        WriteFile(kRecordFile, RecordFileBytes(10, "Петя"));
+        const RuntimeDir firstRuntime = c.firstPrivate ? RuntimeDir() : RuntimeDir::Without();
+        std::optional<SaveLock> first(std::in_place, kRecordFile);
+        ASSERT_EQ(first->Outcome(), SaveLock::State::Held);
+        // The second game: with a runtime folder where the first had none, and the other way.
+        const RuntimeDir secondRuntime = c.firstPrivate ? RuntimeDir::Without() : RuntimeDir();
+        EXPECT_EQ(SaveLock(kRecordFile).Outcome(), c.second);
+        first.reset();
+        EXPECT_NE(SaveLock(kRecordFile).Outcome(), SaveLock::State::Busy);
+    }
+}
+
 // The holders of flocks on one file, as the kernel lists them; the waiting and the
 // locks of other files and other kinds are no holders.
 TEST_F(LockFileTest, FlockHoldersAreReadOffTheKernelsList) {
