@@ -162,8 +162,8 @@ std::string PlayerFileNow(const std::string& file) {
     if (!stream) return {};
     std::string bytes;
     char buffer[64];
-    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
-        bytes.append(buffer, read);
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        bytes.append(buffer, got);
     std::fclose(stream);
     return bytes;
 }

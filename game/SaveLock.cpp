@@ -26,8 +26,7 @@ SaveLock::SaveLock(const std::string& target, const ProcessOwner& ownerOf) {
     // A file system blind to letter case lists one name for every spelling of the file.
     const std::string fileName =
         path.has_parent_path() ? path.filename().string() : ListedName(target);
-    besideFile_ =
-        LockFileName(path.has_parent_path() ? (path.parent_path() / fileName).string() : fileName);
+    besideFile_ = LockFileName(path.has_parent_path() ? target : fileName);
     private_ = PrivateLock(directory, fileName);
     if (private_.Outcome() == LockFile::State::Busy) {
         state_ = State::Busy;
@@ -41,22 +40,21 @@ SaveLock::SaveLock(const std::string& target, const ProcessOwner& ownerOf) {
 // Busy on either side is another game's save; held on either, with none busy, guards. Else
 // the beside lock tells why none could be had.
 void SaveLock::Settle(bool besideSound) {
-    const LockFile& beside = beside_;
-    if (beside.Outcome() == LockFile::State::Busy) {
+    if (beside_.Outcome() == LockFile::State::Busy) {
         private_ = LockFile();
         state_ = State::Busy;
         return;
     }
-    if (private_.Outcome() == LockFile::State::Held || beside.Outcome() == LockFile::State::Held) {
+    if (private_.Outcome() == LockFile::State::Held || beside_.Outcome() == LockFile::State::Held) {
         state_ = State::Held;
         return;
     }
     state_ = State::Unguarded;
-    error_ = beside.Error();
+    error_ = beside_.Error();
     if (!besideSound)
         why_ = NoLock::SharedFolder;
-    else if (beside.Outcome() == LockFile::State::Foreign)
-        why_ = beside.Error() == EEXIST ? NoLock::StrangersFile : NoLock::StrangersHold;
+    else if (beside_.Outcome() == LockFile::State::Foreign)
+        why_ = beside_.Error() == EEXIST ? NoLock::StrangersFile : NoLock::StrangersHold;
     else
         why_ = NoLock::FileSystem;
 }
