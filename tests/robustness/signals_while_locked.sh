@@ -114,6 +114,8 @@ for way in exit ctrl+q close; do
         sleep 1
         ! game_ended || fail "$way gave up the best result while another game saved it:" \
             "$(<"$e2e_tmp/game.log")"
+        ! visible_window '^Грохты$' >/dev/null ||
+            fail "$way told the best result lost while another game saved it"
         touch "$e2e_tmp/release"
         [[ $stop == going ]] || kill -CONT "$saver"
         wait "$saver" || fail "the saver did not end its save"
