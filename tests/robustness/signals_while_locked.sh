@@ -126,3 +126,17 @@ for way in exit ctrl+q close; do
         echo "$way while another game saved ($stop): waited, then the best result written after"
     done
 done
+
+# A signal while «Выход» waits on a stopped game cuts the wait short: the game ends as «Выход»
+# ends it, and says on the standard error that its best result is not saved.
+throw_while_locked
+click "$window" "${at_exit[@]}"
+sleep 1
+! game_ended || fail "«Выход» gave up the best result before the signal: $(<"$e2e_tmp/game.log")"
+kill -TERM "$game_pid"
+expect_exit 1
+holds "$play" rekord.rek "record 0 " || fail "the best result was written past the lock:" \
+    "$("$SAVECHECK" record "$play/rekord.rek" 2>&1)"
+grep -q 'рекорд 30 \$ не сохранён' "$e2e_tmp/game.log" ||
+    fail "the game did not say that its best result was not saved: $(<"$e2e_tmp/game.log")"
+echo "SIGTERM while «Выход» waited on a stopped game: ended, the best result left to it, and told"
