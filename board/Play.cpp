@@ -8,6 +8,7 @@
 #include "game/PlayDirectory.h"
 #include "game/Rules.h"
 #include "game/SaveFiles.h"
+#include "game/SaveLock.h"
 #include "vcl/Button.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Label.h"
@@ -60,6 +61,18 @@ void TellIfPlayDirectoryMoved(bool saved) {
     }
 }
 
+// A best result that no lock guards is kept for a later save; the player hears why once.
+bool toldNoRecordLock = false;
+
+void TellIfNoRecordLock(const GameState& state, const SaveOutcome& record) {
+    if (record || record.error != kNoSaveLock || toldNoRecordLock) return;
+    toldNoRecordLock = true;
+    // Asked again for why, and let go before the box.
+    const std::string message =
+        NoRecordLockMessage(SaveLock(SaveTargetOf(kRecordFile)), state.recordMoney);
+    ShowMessage(message);
+}
+
 // Pays out on the last dice, updates the best result and saves the player.
 Settlement SettleRoll(const Board& board, GameState& state) {
     const Money before = state.pocket;
@@ -76,10 +89,14 @@ Settlement SettleRoll(const Board& board, GameState& state) {
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
     if (!player)
-        ShowMessage(CannotSaveMessage(kCannotCreatePlayerFile, state.playerFile, player.error));
+        ShowMessage(
+            player.error == kChangedElsewhere
+                ? PlayerChangedElsewhereMessage(state.playerFile, state.pocket)
+                : CannotSaveMessage(kCannotCreatePlayerFile, state.playerFile, player.error));
     // A record that waits on another game's save is kept for the next chance, unannounced.
-    if (!record && record.error != EWOULDBLOCK)
+    if (!record && record.error != EWOULDBLOCK && record.error != kNoSaveLock)
         ShowMessage(CannotSaveMessage(kCannotCreateRecordFile, kRecordFile, record.error));
+    TellIfNoRecordLock(state, record);
     TellIfPlayDirectoryMoved(player && record);
     return {outcome, won};
 }

@@ -390,3 +390,52 @@ std::string StrangersLockMessage(const std::string& name, const std::string& loc
                    "Играйте в своей папке: запустите игру командой\ngrokhty-launch.",
                    name);
 }
+
+namespace {
+
+// Why no lock keeps the player's other games off the file, and what the player can do.
+std::string NoLockAdvice(const SaveLock& lock) {
+    switch (lock.Why()) {
+    case NoLock::SharedFolder:
+        return std::string("В эту папку пишут и другие пользователи, а своей\n"
+                           "папки для замков (XDG_RUNTIME_DIR) у игры нет.\n") +
+               kOwnPlayDirectory;
+    case NoLock::StrangersFile:
+        return "На месте замка лежит чужой файл или папка:\n" + FullPath(lock.BesideFile()) +
+               "\nИгра убрать его не может. " + kOwnPlayDirectory;
+    case NoLock::StrangersHold:
+        return "Замок держит процесс другого пользователя:\n" + FullPath(lock.BesideFile()) + "\n" +
+               kOwnPlayDirectory;
+    case NoLock::FileSystem:
+        break;
+    }
+    return "Файловая система этой папки не держит замков (" +
+           std::string(std::strerror(lock.Error())) + ").\n" + kOwnPlayDirectory;
+}
+
+} // namespace
+
+std::string NoRecordLockMessage(const SaveLock& lock, Money money) {
+    return Message("Рекорд " + std::to_string(money) + " $ пока не сохранён!", kRecordFile,
+                   "Без замка другая игра могла бы записать поверх него меньший.\n" +
+                       NoLockAdvice(lock) +
+                       "\nРекорд остаётся в игре: она сохранит его, как только сможет.");
+}
+
+std::string UnguardedPlayerMessage(const std::string& name, const std::string& file,
+                                   const SaveLock& lock) {
+    if (lock.Why() == NoLock::StrangersFile) return StrangersLockMessage(name, lock.BesideFile());
+    return Message("Второе окно с этим игроком игра не остановит!", file,
+                   NoLockAdvice(lock) +
+                       "\nИгра идёт, но карман, который другое окно записало,\n"
+                       "она не затрёт: свой она тогда не сохранит и скажет об этом.",
+                   name);
+}
+
+std::string PlayerChangedElsewhereMessage(const std::string& file, Money pocket) {
+    return Message(kCannotCreatePlayerFile, file,
+                   "Этим игроком играют и в другом окне: оно записало\nв файл свой карман. "
+                   "Игра не пишет поверх него,\nи карман " +
+                       std::to_string(pocket) +
+                       " $ не сохранён. Играйте этим игроком\nв одном окне.");
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/SaveLock.h"
 
 #include <string>
 
@@ -27,3 +28,12 @@ std::string PlayerNotFoundMessage(const std::string& name, const std::string& fi
 // Another user's file lies where the player's claim goes, and stays: the game plays
 // unguarded against a second window of the same player.
 std::string StrangersLockMessage(const std::string& name, const std::string& lockFile);
+// No lock keeps the player's other games off the best result (lock says why): the result
+// stays in memory for a later save, and the player hears why once.
+std::string NoRecordLockMessage(const SaveLock& lock, Money money);
+// The same for the player's file at the entry: a second window could play the player too.
+std::string UnguardedPlayerMessage(const std::string& name, const std::string& file,
+                                   const SaveLock& lock);
+// The player's file holds another window's pocket since this one last read or wrote it:
+// this pocket is not written over it.
+std::string PlayerChangedElsewhereMessage(const std::string& file, Money pocket);

@@ -25,6 +25,10 @@ struct GameState {
     // The pocket in memory is not in the player's file: its save failed, and the next
     // settlement or the end of the game tries again.
     bool playerUnsaved = false;
+    // Where no lock keeps a second window off the player: the bytes of his file as this game
+    // last read or wrote it, so that no save replaces another window's throws. Empty where a
+    // lock guards him.
+    std::string playerFileSeen{};
 
     // Field by field, every field: a field added above is compared without a word more.
     bool operator==(const GameState&) const = default;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -92,6 +93,53 @@ std::string LockFileName(const std::string& target) {
     std::string name(1, '.');
     name.append(path.filename().string()).append(kLockMark);
     return (path.parent_path() / name).string();
+}
+
+bool OnlyMineToWrite(const std::string& directory) {
+    struct stat found = {};
+    return lstat(directory.c_str(), &found) == 0 && S_ISDIR(found.st_mode) &&
+           found.st_uid == geteuid() && (found.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+std::optional<std::string> PrivateLockDirectory() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat found = {};
+    // As the base directory specification requires of it, or it is none.
+    if (!runtime || *runtime != '/' || lstat(runtime, &found) != 0 || !S_ISDIR(found.st_mode) ||
+        found.st_uid != geteuid() || (found.st_mode & 07777) != 0700)
+        return std::nullopt;
+    const std::string dir = std::string(runtime) + "/grokhty";
+    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
+    if (!OnlyMineToWrite(dir)) return std::nullopt;
+    return dir;
+}
+
+std::string PrivateLockName(dev_t device, ino_t directory, const std::string& fileName) {
+    std::string name = std::to_string(device) + '-' + std::to_string(directory) + '-';
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const unsigned char c : fileName) {
+        // By hand, as a locale would count other letters in.
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+            c == '.' || c == '_' || c == '-') {
+            name.push_back(static_cast<char>(c));
+        } else {
+            name.push_back('%');
+            name.push_back(kHex[c >> 4]);
+            name.push_back(kHex[c & 0xF]);
+        }
+    }
+    return name + ".lock";
+}
+
+void RemoveLeftoverPrivateLocks() {
+    const std::optional<std::string> folder = PrivateLockDirectory();
+    if (!folder) return;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(*folder, error), end; !error && entry != end;
+         entry.increment(error))
+        if (entry->path().extension() == ".lock")
+            // Taken, it is let go at once, and goes with its lock.
+            LockFile{entry->path().string()};
 }
 
 bool IsLockFileName(const std::string& fileName) {

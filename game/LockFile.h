@@ -21,6 +21,20 @@ bool StillNamed(const std::string& path, int fd);
 std::string LockFileName(const std::string& target);
 // Whether fileName is such a lock file.
 bool IsLockFileName(const std::string& fileName);
+// Whether only this user may make or remove files in the directory: his own, and no one
+// else may write it. A lock file there is one no stranger can put in the way.
+bool OnlyMineToWrite(const std::string& directory);
+// The folder for the locks of this user alone: "grokhty" in his runtime directory
+// ($XDG_RUNTIME_DIR, which must be his own, no link, mode 0700), made there if need be and
+// checked as strictly. Nothing where there is no such directory.
+std::optional<std::string> PrivateLockDirectory();
+// The name there of the lock on a file: the device and inode of the directory that holds it
+// and the file's name, escaped, so that every path to one file names one lock, and no name
+// leads out of the folder.
+std::string PrivateLockName(dev_t device, ino_t directory, const std::string& fileName);
+// Removes from that folder the lock files that killed games left; one a running game holds
+// stays.
+void RemoveLeftoverPrivateLocks();
 // The processes that hold a flock on the file of that device and inode, read from the
 // kernel's list of locks (the text of /proc/locks); none that only wait for one.
 std::vector<pid_t> FlockHolders(std::istream& locks, dev_t device, ino_t inode);

@@ -12,7 +12,7 @@ bool PlainName(const std::string& playerFile) {
 } // namespace
 
 PlayerClaim::PlayerClaim(const std::string& playerFile)
-    : lock_(PlainName(playerFile) ? LockFile(LockFileOf(playerFile)) : LockFile()) {}
+    : lock_(PlainName(playerFile) ? SaveLock(playerFile) : SaveLock()) {}
 
 // Named after the player's file as the directory lists it, so that every spelling the file
 // system takes for that file claims the same player.

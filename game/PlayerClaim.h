@@ -1,15 +1,16 @@
 #pragma once
 
-#include "game/LockFile.h"
+#include "game/SaveLock.h"
 
 #include <string>
 
 // One game's hold on a player of the play directory (the current directory), so that no
 // other game running on this machine plays the same player at the same time: two games
-// holding one pocket each would save over each other's winnings. The hold is a lock on a
-// file of this user's beside the player's file, which no other user may open: so only the
-// player can take it, and where the file system takes «ivan» and «IVAN» for one file, they
-// are one player here too. The kernel lets it go when the process ends, however it ends.
+// holding one pocket each would save over each other's winnings. The hold is the lock of the
+// player's file that only this user can make or hold (SaveLock): so only the player can take
+// it, whatever a stranger puts in its way, and where the file system takes «ivan» and «IVAN»
+// for one file, they are one player here too. The kernel lets it go when the process ends,
+// however it ends.
 class PlayerClaim {
 public:
     // Claims nobody.
@@ -18,15 +19,15 @@ public:
     explicit PlayerClaim(const std::string& playerFile);
 
     // Another running game holds the player.
-    bool TakenElsewhere() const { return lock_.Outcome() == LockFile::State::Busy; }
-    // Another user's file lies where the claim's lock file goes, and this user may not
-    // remove it: the game plays unguarded, and the player should be told. Any other
-    // failure to claim (a file system without locks, no room for the file) is no refusal
-    // either: the game then plays unguarded, as it would without claims.
-    bool BlockedByStranger() const { return lock_.Outcome() == LockFile::State::Foreign; }
-    // The lock file, for telling the player where it is.
+    bool TakenElsewhere() const { return lock_.Outcome() == SaveLock::State::Busy; }
+    // No lock can keep a second window off the player here (Lock() says why): the game plays
+    // all the same, and the player should be told. That is no refusal.
+    bool Unguarded() const { return lock_.Outcome() == SaveLock::State::Unguarded; }
+    const SaveLock& Lock() const { return lock_; }
+    // The lock file beside the player's file, for telling the player where it is; one for
+    // every spelling of the player the file system takes for one.
     static std::string LockFileOf(const std::string& playerFile);
 
 private:
-    LockFile lock_;
+    SaveLock lock_;
 };

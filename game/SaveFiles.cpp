@@ -6,6 +6,7 @@
 #include "game/LockFile.h"
 #include "game/PlayerName.h"
 #include "game/RegularFile.h"
+#include "game/SaveLock.h"
 #include "game/TemporaryFile.h"
 #include "game/Utf8.h"
 
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <thread>
 #include <utility>
 
@@ -20,11 +22,9 @@ namespace {
 
 constexpr std::int32_t kLongestNameField = kMaxNameLength + 1;
 
-// How long a save waits for another game's save of the best result: at a settlement, short
-// enough that the window does not seem to hang; at the end, well within the second a
-// desktop gives a game that it asks to end.
+// How long a settlement waits for another game's save of the best result: short enough that
+// the window does not seem to hang.
 constexpr std::chrono::milliseconds kSettlementLockWait{200};
-constexpr std::chrono::milliseconds kEndLockWait{400};
 constexpr std::chrono::milliseconds kLockRetryInterval{10};
 
 void PutLe32(std::string& out, std::uint32_t value) {
@@ -88,31 +88,29 @@ LoadResult ReadRecordFile(StoredRecord& record) {
 }
 
 // Holds every other game of this player's off the best result while one reads and replaces
-// it, those of other play directories that share it through a link too: a lock on a file of
-// its own beside the file a save replaces, which no other user may open, since the save renames a
-// new file over the old one and a lock on that would not stop a game that opens the new one. A game
-// that holds it is in the middle of a save, or stopped there: it is waited for as long as the
-// window may stand still, and no longer. Nothing done under it may wait on anything but the disk:
-// the file is read only if it is a regular one, and no message is shown until the lock is let go.
-LockFile TakeRecordLock(std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
+// it, those of other play directories that share it through a link too: a lock of its own on
+// the file a save replaces, which no other user may make or hold (SaveLock), since the save
+// renames a new file over the old one and a lock on that would not stop a game that opens the
+// new one. A game that holds it is in the middle of a save, or stopped there: it is waited for
+// for as long as waitAMoment, called between tries, says. Nothing done under it may wait on
+// anything but the disk: the file is read only if it is a regular one, and no message is shown
+// until the lock is let go.
+SaveLock TakeRecordLock(const std::function<bool()>& waitAMoment) {
     for (;;) {
-        LockFile lock(LockFileName(SaveTargetOf(kRecordFile)));
-        if (lock.Outcome() != LockFile::State::Busy || std::chrono::steady_clock::now() >= deadline)
-            return lock;
-        std::this_thread::sleep_for(kLockRetryInterval);
+        SaveLock lock(SaveTargetOf(kRecordFile));
+        if (lock.Outcome() != SaveLock::State::Busy || !waitAMoment()) return lock;
     }
 }
 
 // Another game in the same play directory may have saved a higher best result since this
 // one read it. Then the file stays as it is and this game takes its holder and amount, so
-// the best result on disk never goes down. A lock that cannot be had for another reason
-// than a game holding it (no room for its file, a file system without locks) guards
-// nothing, and the save goes on without it. One that a game holds is never written past:
-// that game's save, renamed over this one, could bring back a lower result.
-SaveOutcome SaveRecordWaiting(GameState& state, std::chrono::milliseconds wait) {
-    const LockFile lock = TakeRecordLock(wait);
-    if (lock.Outcome() == LockFile::State::Busy) return {EWOULDBLOCK};
+// the best result on disk never goes down. Without the lock, or with another game holding
+// it, nothing is written: another game's save, renamed over this one, could bring back a
+// lower result.
+SaveOutcome SaveRecordWaiting(GameState& state, const std::function<bool()>& waitAMoment) {
+    const SaveLock lock = TakeRecordLock(waitAMoment);
+    if (lock.Outcome() == SaveLock::State::Busy) return {EWOULDBLOCK};
+    if (lock.Outcome() != SaveLock::State::Held) return {kNoSaveLock};
     StoredRecord stored;
     if (ReadRecordFile(stored) == LoadResult::Ok && stored.money >= state.recordMoney) {
         state.recordMoney = stored.money;
@@ -122,9 +120,9 @@ SaveOutcome SaveRecordWaiting(GameState& state, std::chrono::milliseconds wait) 
     return ReplaceFile(kRecordFile, RecordFileBytes(state.recordMoney, state.recordName));
 }
 
-SaveOutcome SaveUnsavedRecordWaiting(GameState& state, std::chrono::milliseconds wait) {
+SaveOutcome SaveUnsavedRecordWaiting(GameState& state, const std::function<bool()>& waitAMoment) {
     if (!state.recordUnsaved) return {};
-    const SaveOutcome outcome = SaveRecordWaiting(state, wait);
+    const SaveOutcome outcome = SaveRecordWaiting(state, waitAMoment);
     state.recordUnsaved = !outcome;
     return outcome;
 }
@@ -145,11 +143,29 @@ std::string RecordFileBytes(Money money, std::string_view holder) {
     return bytes;
 }
 
+// A player no lock guards is not written over what another window saved since this one last
+// read or wrote his file. Between the look and the rename another window may still save: that
+// is as long as the save takes, where a lock would leave no moment at all.
 SaveOutcome SavePlayer(GameState& state) {
-    const SaveOutcome outcome =
-        ReplaceFile(state.playerFile, PlayerFileBytes(state.playerName, state.pocket));
+    const std::string bytes = PlayerFileBytes(state.playerName, state.pocket);
+    const bool watched = !state.playerFileSeen.empty();
+    const SaveOutcome outcome = watched && PlayerFileNow(state.playerFile) != state.playerFileSeen
+                                    ? SaveOutcome{kChangedElsewhere}
+                                    : ReplaceFile(state.playerFile, bytes);
+    if (outcome && watched) state.playerFileSeen = bytes;
     state.playerUnsaved = !outcome;
     return outcome;
+}
+
+std::string PlayerFileNow(const std::string& file) {
+    std::FILE* stream = OpenRegularFile(file);
+    if (!stream) return {};
+    std::string bytes;
+    char buffer[64];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, stream)) > 0;)
+        bytes.append(buffer, got);
+    std::fclose(stream);
+    return bytes;
 }
 
 SaveOutcome SaveUnsavedPlayer(GameState& state) {
@@ -157,15 +173,23 @@ SaveOutcome SaveUnsavedPlayer(GameState& state) {
 }
 
 SaveOutcome SaveRecord(GameState& state) {
-    return SaveRecordWaiting(state, kSettlementLockWait);
+    return SaveRecordWaiting(state, WaitingFor(kSettlementLockWait));
 }
 
 SaveOutcome SaveUnsavedRecord(GameState& state) {
-    return SaveUnsavedRecordWaiting(state, kSettlementLockWait);
+    return SaveUnsavedRecordWaiting(state, WaitingFor(kSettlementLockWait));
 }
 
-SaveOutcome SaveUnsavedRecordAtEnd(GameState& state) {
-    return SaveUnsavedRecordWaiting(state, kEndLockWait);
+SaveOutcome SaveUnsavedRecordAtEnd(GameState& state, const std::function<bool()>& waitAMoment) {
+    return SaveUnsavedRecordWaiting(state, waitAMoment);
+}
+
+std::function<bool()> WaitingFor(std::chrono::milliseconds wait) {
+    return [deadline = std::chrono::steady_clock::now() + wait] {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kLockRetryInterval);
+        return true;
+    };
 }
 
 LoadResult LoadRecord(GameState& state) {
@@ -178,6 +202,7 @@ LoadResult LoadRecord(GameState& state) {
 }
 
 void RemoveLeftoverSaves() {
+    RemoveLeftoverPrivateLocks();
     RemoveLeftoverTemporaries([](const std::string& target) {
         const std::string suffix = kPlayerFileSuffix;
         const bool playerFile = target.size() > suffix.size() && target.ends_with(suffix) &&

@@ -73,17 +73,21 @@ std::optional<std::string> SaveLeavingPlayer(GameState& state) {
 void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
            std::optional<PlayerClaim>& claim, const std::string& file, const std::string& typedName,
            const std::optional<std::string>& leavingLost) {
-    // Another user's file in place of the claim: the player plays, and hears why a second
-    // window could play him too. Asked before the claim moves, which leaves it empty.
-    const bool blockedByStranger = claim && claim->BlockedByStranger();
+    // No lock for the claim: the player plays, and hears why a second window could play him
+    // too. Asked before the claim moves, which leaves it empty.
+    const std::optional<std::string> unguarded =
+        claim && claim->Unguarded()
+            ? std::optional(UnguardedPlayerMessage(typedName, file, claim->Lock()))
+            : std::nullopt;
     if (claim) playing = std::move(*claim);
     state.playerFile = file;
     state.playerUnsaved = false;
+    // Unguarded, no save of this window may replace another window's throws.
+    state.playerFileSeen = unguarded ? PlayerFileNow(file) : "";
     mainWindow.SetCaption(MainCaption(typedName));
     FNew->EName->SetText("");
     if (leavingLost) ShowMessage(*leavingLost);
-    if (blockedByStranger)
-        ShowMessage(StrangersLockMessage(typedName, PlayerClaim::LockFileOf(file)));
+    if (unguarded) ShowMessage(*unguarded);
 }
 
 } // namespace

@@ -14,9 +14,11 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 // A signal handler may do next to nothing safely; writing one byte to a pipe is enough to
 // wake the event loop, which does the rest.
 int writeEnd = -1;
+volatile std::sig_atomic_t requested = 0;
 
 void WakeEventLoop(int) {
     const int saved = errno;
+    requested = 1;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = write(writeEnd, &byte, 1);
     errno = saved;
@@ -33,6 +35,10 @@ void Handle(void (*handler)(int)) {
 }
 
 } // namespace
+
+bool TEndRequests::Requested() {
+    return requested != 0;
+}
 
 TEndRequests::TEndRequests(std::function<void()> onEnd) {
     int ends[2];

@@ -12,6 +12,10 @@ class QSocketNotifier;
 // second one does nothing.
 class TEndRequests {
 public:
+    // Whether one of those signals came while one lived: a wait the player asked for then
+    // ends soon.
+    static bool Requested();
+
     explicit TEndRequests(std::function<void()> onEnd);
     ~TEndRequests();
     TEndRequests(const TEndRequests&) = delete;

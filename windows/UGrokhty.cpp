@@ -83,21 +83,15 @@ TTkubik::TTkubik() : TForm(414, 279) {
         Board{ImL, ImR, ImL2, ImR2, k1, k2, k3, Im, Igrib, Karman, Bank, New, Brosok, Stavka, Vse};
     ShowButtons(board_, ButtonState::NoPlayer);
     OnCreate = [this] { FormCreate(); };
-    // The close box leaves the window on screen for a box about the last save.
-    OnClose = [this] { SaveAtEnd(ShowMessage); };
+    // The close box leaves the window on screen for the last save and a box about it.
+    OnClose = [this] { EndByPlayer(); };
 }
 
-namespace {
-
-void ToStandardError(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-}
-
-} // namespace
-
-// A signal ends the game without a box, and the window goes with the application.
+// A signal ends the game without a box, and the window goes with the application; another
+// game's save of the best result is waited for as long as a desktop gives a game it asks to end.
 TTkubik::~TTkubik() {
-    SaveAtEnd(ToStandardError);
+    for (const std::string& lost : SaveAtEnd(WaitingFor(kEndGrace)))
+        std::fprintf(stderr, "%s\n", lost.c_str());
 }
 
 void TTkubik::CreateHiddenPictures() {

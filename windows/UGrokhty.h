@@ -4,8 +4,11 @@
 #include "game/PlayerClaim.h"
 #include "vcl/Vcl.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The main window: the title strip, the bar of main buttons, the play area with the
 // mushroom, the money and the dice, the strip of dice along the bottom, a status bar
@@ -90,7 +93,12 @@ private:
     void CreateMenu();
     void KeysForPlay();
     void PlayerEntered();
-    void SaveAtEnd(void (*tell)(const std::string&));
+    void EndByPlayer();
+    std::vector<std::string> SaveAtEnd(const std::function<bool()>& waitAMoment);
+
+    // How long the end waits for another game's save once a signal asked the game to end:
+    // well within what a desktop gives a game before it kills it.
+    static constexpr std::chrono::seconds kEndGrace{2};
 
     Board board_;
     // The window's hold on its player, who is free for another game once the window is gone.

@@ -10,9 +10,11 @@
 #include "game/SaveFiles.h"
 #include "game/Speech.h"
 #include "players/Registration.h"
+#include "vcl/BusyWait.h"
 #include "windows/UHelp.h"
 #include "windows/URek.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -50,21 +52,45 @@ void TTkubik::FormCreate() {
 
 // The process ends at once, and the window is never destroyed: the saves are ended here.
 void TTkubik::ExitClick() {
-    SaveAtEnd(ShowMessage);
+    EndByPlayer();
     std::exit(1);
 }
 
+// The player chose to end the game, not to lose his best result: the window stays, busy and
+// deaf to the player, until another game's save of it has ended and this one's is written,
+// however long that game saves. The desktop asking the game to end meanwhile cuts the wait
+// to what a signal alone gives, and what is lost is then told on the standard error.
+void TTkubik::EndByPlayer() {
+    std::vector<std::string> lost;
+    bool signalled = false;
+    {
+        TBusyWait busy(kEndGrace);
+        lost = SaveAtEnd([&busy] { return busy.Moment(); });
+        signalled = busy.EndRequested();
+    }
+    for (const std::string& text : lost)
+        if (signalled)
+            std::fprintf(stderr, "%s\n", text.c_str());
+        else
+            ShowMessage(text);
+}
+
 // However the game ends, once: the pocket a failed save kept in memory is tried once more,
-// and a best result that waited on another game's save is written. The player is let go
-// only after, so no other window takes him up before his file is final.
-void TTkubik::SaveAtEnd(void (*tell)(const std::string&)) {
-    if (ended_) return;
+// and a best result that waited on another game's save is written, waiting between tries
+// while waitAMoment says so. A throw that still rolls is never settled, so nothing else saves
+// meanwhile. The player is let go only after, so no other window takes him up before his
+// file is final. Gives what could not be saved, to tell.
+std::vector<std::string> TTkubik::SaveAtEnd(const std::function<bool()>& waitAMoment) {
+    if (ended_) return {};
     ended_ = true;
+    Timer2->SetEnabled(false);
     const SaveOutcome player = SaveUnsavedPlayer(game);
-    const SaveOutcome record = SaveUnsavedRecordAtEnd(game);
-    if (!player) tell(PocketLostAtEndMessage(game.playerFile, game.pocket));
-    if (!record) tell(RecordLostAtEndMessage(game.recordMoney, record.error));
+    const SaveOutcome record = SaveUnsavedRecordAtEnd(game, waitAMoment);
     playing_ = PlayerClaim();
+    std::vector<std::string> lost;
+    if (!player) lost.push_back(PocketLostAtEndMessage(game.playerFile, game.pocket));
+    if (!record) lost.push_back(RecordLostAtEndMessage(game.recordMoney, record.error));
+    return lost;
 }
 
 void TTkubik::Timer1Timer() {

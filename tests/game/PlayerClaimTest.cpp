@@ -2,6 +2,7 @@
 #include "tests/game/CaseBlindNames.h"
 #include "tests/support/Cases.h"
 #include "tests/support/PlayDir.h"
+#include "tests/support/RuntimeDir.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -46,14 +47,30 @@ struct TwoClaims {
 
 class SecondClaimTest : public PlayerClaimTest, public testing::WithParamInterface<TwoClaims> {};
 
+// With the lock beside the player's file alone, with the private one beside it, and with the
+// private one alone where others may write the folders.
 TEST_P(SecondClaimTest, IsRefusedOnlyForTheSamePlayerOfTheSameDirectoryUntilTheFirstEnds) {
     const TwoClaims& c = GetParam();
-    std::optional<PlayerClaim> first = ClaimIn(c.first.dir, c.first.file);
-    EXPECT_FALSE(first->TakenElsewhere());
+    const struct {
+        const char* locks;
+        bool privateFolder;
+        bool sharedFolders;
+    } setups[] = {
+        {"beside", false, false}, {"private and beside", true, false}, {"private", true, true}};
+    for (const auto& setup : setups) {
+        SCOPED_TRACE(setup.locks);
+        const RuntimeDir runtime = setup.privateFolder ? RuntimeDir() : RuntimeDir::Without();
+        for (const char* dir : {"a", "b"})
+            fs::permissions(dir, setup.sharedFolders ? fs::perms::all | fs::perms::sticky_bit
+                                                     : fs::perms::owner_all);
+        std::optional<PlayerClaim> first = ClaimIn(c.first.dir, c.first.file);
+        EXPECT_FALSE(first->TakenElsewhere());
+        EXPECT_FALSE(first->Unguarded());
 
-    EXPECT_EQ(ClaimIn(c.second.dir, c.second.file).TakenElsewhere(), c.taken);
-    first.reset();
-    EXPECT_FALSE(ClaimIn(c.second.dir, c.second.file).TakenElsewhere());
+        EXPECT_EQ(ClaimIn(c.second.dir, c.second.file).TakenElsewhere(), c.taken);
+        first.reset();
+        EXPECT_FALSE(ClaimIn(c.second.dir, c.second.file).TakenElsewhere());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, SecondClaimTest,

@@ -2,13 +2,18 @@
 #include "game/Constants.h"
 #include "tests/support/FreeFd.h"
 #include "tests/support/PlayDir.h"
+#include "tests/support/RuntimeDir.h"
 #include "tests/support/Sentinels.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <tuple>
 #include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // What the tests need to know of a save file to treat both kinds alike.
 struct SaveKind {
@@ -145,6 +150,85 @@ TEST_F(SaveFilesTest, DamagedFilesAreRefusedAndChangeNothing) {
             EXPECT_EQ(LowestFreeFd(), freeFd) << "the file was left open";
             EXPECT_EQ(LoadedOf(state), LoadedOf(Sentinels()));
         }
+    }
+}
+
+// Where no lock can keep the player's other games off the best result, it is never written:
+// it stays in memory, marked unsaved, for a later save. The player's own lock in his private
+// runtime folder guards it wherever the lock beside the file cannot.
+TEST_F(SaveFilesTest, BestResultIsWrittenOnlyUnderALock) {
+    const auto shared = [](fs::perms extra) {
+        return [extra] { fs::permissions(".", fs::perms::all | extra); };
+    };
+    const auto stranger = [] { fs::create_directories(".rekord.rek.grokhty-lock/inside"); };
+    const struct {
+        const char* label;
+        std::function<void()> arrange;
+        bool privateFolder;
+        bool written;
+    } cases[] = {
+        {"a folder anyone may write", shared(fs::perms::none), false, false},
+        {"a shared folder with the sticky bit", shared(fs::perms::sticky_bit), false, false},
+        {"a folder at the lock's name beside the file", stranger, false, false},
+        {"the player's own folder", [] {}, false, true},
+        {"a shared folder, with a private folder for locks", shared(fs::perms::sticky_bit), true,
+         true},
+        {"a folder at the lock's name, with a private folder", stranger, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path here = fs::current_path();
+        fs::create_directory("play");
+        fs::current_path("play");
+        const RuntimeDir runtime = c.privateFolder ? RuntimeDir() : RuntimeDir::Without();
+        const std::string before = RecordFileBytes(10, "Петя");
+        WriteFile(kRecordFile, before);
+        c.arrange();
+        const auto files = TreeHere();
+        GameState state;
+        state.recordMoney = 50;
+        state.recordName = "Вася";
+        state.recordUnsaved = true;
+        const SaveOutcome saved = SaveUnsavedRecord(state);
+        EXPECT_EQ(saved.error, c.written ? 0 : kNoSaveLock);
+        EXPECT_EQ(state.recordUnsaved, !c.written);
+        EXPECT_EQ(state.recordMoney, 50u);
+        EXPECT_EQ(ReadFile(kRecordFile), c.written ? RecordFileBytes(50, "Вася") : before);
+        if (!c.written) {
+            EXPECT_EQ(TreeHere(), files) << "the save left something behind";
+        }
+        fs::current_path(here);
+        fs::remove_all("play");
+    }
+}
+
+// A player whose file the state watches, as where no lock guards him, is saved only over the
+// bytes this game last read or wrote; over another window's, nothing is written.
+TEST_F(SaveFilesTest, WatchedPlayerIsNotSavedOverAnotherWindowsFile) {
+    const struct {
+        const char* label;
+        std::string onDisk;
+        bool written;
+    } cases[] = {
+        {"as last seen", PlayerFileBytes("Вася", 30), true},
+        {"another window's pocket", PlayerFileBytes("Вася", 990), false},
+        {"gone", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove("Вася.dat");
+        if (!c.onDisk.empty()) WriteFile("Вася.dat", c.onDisk);
+        GameState state;
+        state.playerName = "Вася";
+        state.playerFile = "Вася.dat";
+        state.pocket = 50;
+        state.playerFileSeen = PlayerFileBytes("Вася", 30);
+        const SaveOutcome saved = SavePlayer(state);
+        EXPECT_EQ(saved.error, c.written ? 0 : kChangedElsewhere);
+        EXPECT_EQ(state.playerUnsaved, !c.written);
+        EXPECT_EQ(ReadFile("Вася.dat"), c.written ? PlayerFileBytes("Вася", 50) : c.onDisk);
+        // The next save compares with what this one wrote.
+        EXPECT_EQ(state.playerFileSeen, PlayerFileBytes("Вася", c.written ? 50 : 30));
     }
 }
 

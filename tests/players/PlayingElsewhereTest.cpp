@@ -1,9 +1,13 @@
 #include "game/FileMessages.h"
 #include "game/PlayerClaim.h"
+#include "game/SaveFiles.h"
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
+#include "tests/support/RuntimeDir.h"
+#include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -43,18 +47,88 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
 }
 
-// Something in place of Вася's lock file that the game may not remove: Вася plays all the
-// same, and the player is told why a second window could play him too.
+// Something in place of Вася's old lock file beside his file that the game may not remove.
+// Without a private folder for locks, Вася plays all the same, and the player is told why a
+// second window could play him too; with one, that is no obstacle: no word, and Вася is held.
 TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
+    for (const bool privateFolder : {false, true}) {
+        SCOPED_TRACE(privateFolder ? "with a private folder" : "without one");
+        const RuntimeDir runtime = privateFolder ? RuntimeDir() : RuntimeDir::Without();
+        WriteFile("Вася.dat", kVasya);
+        std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
+
+        const DialogVisit entered = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
+
+        EXPECT_EQ(game.playerFile, "Вася.dat");
+        const std::string told = StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock");
+        EXPECT_EQ(std::count(entered.messages.begin(), entered.messages.end(), told),
+                  privateFolder ? 0 : 1);
+        EXPECT_EQ(PlayerClaim("Вася.dat").TakenElsewhere(), privateFolder);
+        // The next round enters Вася afresh.
+        Register("Петя");
+    }
+}
+
+// In a shared folder, with no private folder for locks, nothing keeps the player's other games
+// off the best result or off him: the entry says so, the best result is never written but
+// kept, he hears why once however many throws beat it, and the end tells him it is lost.
+TEST_F(PlayersTest, UnguardedBestResultIsKeptAndToldOnce) {
+    const RuntimeDir none = RuntimeDir::Without();
+    std::filesystem::permissions(".",
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    const std::vector<std::string> entered = Register("Вася").messages;
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_NE(entered[0].find("пишут и другие пользователи"), std::string::npos) << entered[0];
+    const std::string record = ReadFile("rekord.rek");
+    std::vector<std::string> told, expected;
+    for (int i = 0; i < 3; ++i) {
+        if (game.pocket < 10) Tkubik->NewClick();
+        StakeAndThrow();
+        for (const std::string& message : MessagesDuring([] { TickRoll(kThrowTicks); })) {
+            told.push_back(message.substr(0, message.find('\n')));
+            expected.push_back("Рекорд " + std::to_string(game.recordMoney) +
+                               " $ пока не сохранён!");
+        }
+        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_EQ(ReadFile("rekord.rek"), record);
+        EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(told, std::vector<std::string>{expected.front()});
+    const std::vector<std::string> closing = MessagesDuring([] { Tkubik->Window()->close(); });
+    ASSERT_EQ(closing.size(), 1u);
+    EXPECT_NE(closing[0].find("рекорд " + std::to_string(game.recordMoney) + " $ не сохранён"),
+              std::string::npos)
+        << closing[0];
+    EXPECT_EQ(ReadFile("rekord.rek"), record);
+}
+
+// Where no lock can keep a second window off the player, another window that plays him too
+// saves its throws into his file: this window's next save leaves them, keeps its own pocket
+// unsaved and tells why, by either way in; until then its saves go on as ever.
+TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows) {
+    const RuntimeDir none = RuntimeDir::Without();
+    std::filesystem::permissions(".",
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     WriteFile("Вася.dat", kVasya);
-    std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
+    VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
+    ASSERT_EQ(game.playerFile, "Вася.dat");
+    Tkubik->NewClick();
+    StakeAndThrow();
+    MessagesDuring([] { TickRoll(kThrowTicks); });
+    ASSERT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
 
-    const DialogVisit entered = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
-
-    EXPECT_EQ(game.playerFile, "Вася.dat");
-    // Registration asks first whether to start Вася afresh.
-    ASSERT_FALSE(entered.messages.empty());
-    EXPECT_EQ(entered.messages.back(), StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock"));
+    const std::string otherWindows = PlayerFileBytes("Вася", 990);
+    WriteFile("Вася.dat", otherWindows);
+    if (game.pocket < 10) Tkubik->NewClick();
+    StakeAndThrow();
+    const std::vector<std::string> told = MessagesDuring([] { TickRoll(kThrowTicks); });
+    EXPECT_EQ(ReadFile("Вася.dat"), otherWindows);
+    EXPECT_TRUE(game.playerUnsaved);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("в другом окне"), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find(std::to_string(game.pocket) + " $ не сохранён"), std::string::npos)
+        << told[0];
 }
 
 // The claim is the main window's: once the window is gone, another game may play its player.

@@ -11,6 +11,10 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=clients.sh
 source "$(dirname "$0")/clients.sh"
 
+if [[ $(id -u) != 0 ]]; then
+    echo "SKIP: only root may play a second user, nobody, beside the player"
+    exit 77
+fi
 need_root "play a second user, nobody, beside the player"
 id nobody >/dev/null 2>&1 || fail "there is no user nobody to play the second user"
 
@@ -64,3 +68,63 @@ kill -HUP "$game_pid"
 expect_exit 0
 [[ ! -e $play/.vasya.dat.grokhty-lock ]] || fail "the claim's lock file outlived the game"
 echo "SIGHUP under the stranger's locks: status 0"
+
+# shared_play_dir: a play directory with the sticky bit that anyone may write, the player's
+# files in it, and the stranger's files at the names of the locks beside them.
+shared_play_dir() {
+    play=$(new_play_dir)
+    chmod 1777 "$play"
+    empty_record >"$play/rekord.rek"
+    player_bytes vasya 20 >"$play/vasya.dat"
+    as_stranger touch "$play/.rekord.rek.grokhty-lock" "$play/.vasya.dat.grokhty-lock"
+}
+
+shared_play_dir
+runtime=$e2e_tmp/run
+install -d -m 0700 "$runtime"
+run_in "$play" env XDG_RUNTIME_DIR="$runtime" LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock \
+    "$GROKHTY"
+window=$(wait_window 'Grokhty v2.0')
+log_in "$window" vasya
+expect_no_box 1
+first=$game_pid
+run_in "$play" env XDG_RUNTIME_DIR="$runtime" "$GROKHTY"
+second=$(wait_window 'Grokhty v2.0')
+xdotool windowmove --sync "$second" 500 0
+name_dialog "$second" 1 vasya
+box=$(wait_window 'Грохты')
+xdotool windowfocus --sync "$box" key Return
+wait_for 10 "the refusal to close" box_gone "$box"
+[[ $(xdotool getwindowname "$second") == 'Grokhty v2.0' ]] || fail "a second game took vasya"
+kill -TERM "$game_pid"
+expect_exit 0
+game_pid=$first
+stake_and_throw "$window"
+wait_for 10 "the winning throw in vasya.dat" holds "$play" vasya.dat "player vasya 30"
+wait_for 10 "the winning throw in rekord.rek" holds "$play" rekord.rek "record 30 vasya"
+expect_no_box 1
+[[ $(stat -c %U "$play/.rekord.rek.grokhty-lock" "$play/.vasya.dat.grokhty-lock") == \
+    $'nobody\nnobody' ]] || fail "the stranger's files changed"
+kill -TERM "$game_pid"
+expect_exit 0
+echo "the stranger's files at the lock names: the private locks guarded the saves and the player"
+
+# A runtime folder reached through a link is Qt's all the same, but no private folder for locks.
+shared_play_dir
+ln -s "$runtime" "$e2e_tmp/runlink"
+run_in "$play" env XDG_RUNTIME_DIR="$e2e_tmp/runlink" LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock \
+    "$GROKHTY"
+window=$(wait_window 'Grokhty v2.0')
+name_dialog "$window" 1 vasya
+confirm_box
+wait_window "Grokhty v2.0  -  играет   vasya" >/dev/null
+stake_and_throw "$window"
+wait_for 10 "the winning throw in vasya.dat" holds "$play" vasya.dat "player vasya 30"
+confirm_box
+holds "$play" rekord.rek "record 0 " || fail "the best result was written unguarded:" \
+    "$("$SAVECHECK" record "$play/rekord.rek" 2>&1)"
+kill -TERM "$game_pid"
+expect_exit 0
+grep -q 'рекорд 30 \$ не сохранён' "$e2e_tmp/game.log" ||
+    fail "the end did not say the best result was lost: $(<"$e2e_tmp/game.log")"
+echo "no private folder: the entry and the first unsaved best result told, nothing written unguarded"
