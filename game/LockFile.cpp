@@ -82,6 +82,10 @@ int LockWithoutWaiting(int fd) {
     return RetryInterrupted([fd] { return flock(fd, LOCK_EX | LOCK_NB); });
 }
 
+bool LocksRefused(int error) {
+    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+}
+
 bool StillNamed(const std::string& path, int fd) {
     struct stat named = {}, opened = {};
     return lstat(path.c_str(), &named) == 0 && fstat(fd, &opened) == 0 &&
@@ -175,6 +179,9 @@ LockFile::State LockFile::TryOnce(const ProcessOwner& ownerOf) {
     if (LockWithoutWaiting(fd) != 0) {
         error_ = errno;
         const bool stranger = error_ == EWOULDBLOCK && HeldByAnotherUser(fd, ownerOf);
+        // Where no game can hold a lock, none holds this file either: it goes, not to be
+        // left behind.
+        if (LocksRefused(error_) && StillNamed(path_, fd)) unlink(path_.c_str());
         close(fd);
         if (stranger) return State::Foreign;
         return error_ == EWOULDBLOCK ? State::Busy : State::Failed;

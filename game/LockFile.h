@@ -13,6 +13,9 @@ int RetryInterrupted(const std::function<int()>& call);
 // An exclusive flock on fd, taken at once or not at all: 0, or -1 with errno EWOULDBLOCK
 // when another open file holds it, or another errno.
 int LockWithoutWaiting(int fd);
+// Whether a failed lock's errno says that the file system keeps no locks at all (NFS
+// without its lock daemon, some FUSE ones): there a lock guards nothing.
+bool LocksRefused(int error);
 // Whether path still names the file open as fd: not removed or replaced since it was opened.
 bool StillNamed(const std::string& path, int fd);
 

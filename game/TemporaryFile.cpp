@@ -17,12 +17,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view kMark = ".grokhty-tmp.";
 constexpr std::size_t kTailLength = 6;
 
-// How a file system that keeps no locks (NFS without its lock daemon, some FUSE ones)
-// refuses one. There a lock guards nothing, and the save goes on without it.
-bool LocksRefused(int error) {
-    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
-}
-
 // No save is writing the open file: this game holds its lock, or, where the file system
 // keeps no locks, it is this user's and no process of his has it open. When that cannot
 // be told, a save may be writing it.

@@ -1,4 +1,5 @@
 #include "game/AtomicFile.h"
+#include "game/LockFile.h"
 #include "game/SaveFiles.h"
 #include "game/TemporaryFile.h"
 #include "tests/robustness/Faults.h"
@@ -124,6 +125,18 @@ TEST_F(SaveCallsTest, EverySaveSyncsItsDirectoryAfterTheRename) {
         ASSERT_TRUE(ReplaceFile("p.dat", std::to_string(saves)));
         EXPECT_EQ(SyncedRenames(), saves);
     }
+}
+
+// A lock file that no game can lock guards nothing, and goes at once: nothing is left
+// for a later game to take for one that another game holds.
+TEST_F(SaveCallsTest, NoLockFileStaysWhereLocksAreRefused) {
+    ArmFault("flock", kEveryCall, ENOLCK);
+    {
+        const LockFile lock(LockFileName("p.dat"));
+        EXPECT_EQ(lock.Outcome(), LockFile::State::Failed);
+    }
+    EXPECT_TRUE(FaultFired());
+    EXPECT_EQ(TreeHere(), Tree{});
 }
 
 } // namespace
