@@ -43,7 +43,7 @@ QAccessibleInterface* NoticeOf(const TForm& form) {
 
 void ShowActive(TForm& form) {
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window())) << "the form never became active";
 }
 
 using Names = std::vector<std::string>;
@@ -63,7 +63,15 @@ TEST(AnnouncementTest, EachSentenceAppearsOnceAndTheFocusStays) {
     EXPECT_TRUE(NoticeOf(form)->rect().isEmpty());
 }
 
-TEST(AnnouncementTest, WaitsForItsWindowToBeActive) {
+void Activate(TForm& form) {
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window())) << "the form never became active";
+    QApplication::processEvents();
+}
+
+// The sentence that waited is said once, as the window comes back: a help window opened and
+// closed later brings no old sentence back.
+TEST(AnnouncementTest, WaitsForItsWindowToBeActiveOnce) {
     TForm form(100, 40);
     TForm other(100, 40);
     ShowActive(form);
@@ -72,9 +80,12 @@ TEST(AnnouncementTest, WaitsForItsWindowToBeActive) {
     form.Announce("Играет Оля");
     QApplication::processEvents();
     EXPECT_EQ(appeared.names, Names{});
-    form.Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
-    QApplication::processEvents();
+    Activate(form);
+    EXPECT_EQ(appeared.names, Names{"Играет Оля"});
+    for (int round = 0; round < 2; ++round) {
+        Activate(other);
+        Activate(form);
+    }
     EXPECT_EQ(appeared.names, Names{"Играет Оля"});
 }
 
