@@ -62,10 +62,14 @@ first_line() {
     spoken | tail -n +$(($1 + 1)) | grep -nF -- "$2" | head -n 1 | cut -d: -f1
 }
 
-# stake_focus_since MARK: Orca has told the focus on the stake's button after MARK; Orca 43
-# calls the role "push button", Orca 48 "button".
+# button_since MARK CAPTION: Orca has told the focus on the button of that caption, a regular
+# expression, after MARK; Orca 43 calls the role "push button", Orca 48 "button".
+button_since() {
+    spoken | tail -n +$(($1 + 1)) | grep -qE -- "$2 (push )?button"
+}
+
 stake_focus_since() {
-    spoken | tail -n +$(($1 + 1)) | grep -qE -- 'Ставка \+ 10 (push )?button'
+    button_since "$1" 'Ставка \+ 10'
 }
 
 # expect_not_cut MARK SENTENCE: Orca did not speak the stake's button after SENTENCE, since
@@ -207,9 +211,15 @@ keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl
 keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
 wait_for 10 "the dialog to take the keys" focused "$dialog"
-# «OK!» with no name says why it did nothing, and the keys go back to the field.
+# «OK!» with no name says why it did nothing, and the keys go back to the field. The player
+# hears the focus reach «OK!» before pressing it: a busy Orca that reads the focus's moves
+# only after both keys skips the one to «OK!», and then the field, which to it the focus
+# never left.
 since=$(mark)
-keys_to "$dialog" Tab space
+keys_to "$dialog" Tab
+wait_for 20 "Orca to tell the focus on «OK!»" button_since "$since" 'OK!'
+since=$(mark)
+keys_to "$dialog" space
 expect_heard "$since" 'Сначала введите имя.'
 wait_for 20 "Orca to tell the name field again" heard_since "$since" 'Введите ваше имя: text'
 layout russian
