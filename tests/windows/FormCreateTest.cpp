@@ -87,12 +87,15 @@ TEST_F(NoBestResultTest, RefusingToStartLeavesWhatLooksLikeTheGamesFiles) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            AnswerNextModal([](QWidget* box) {
-                PrintHiddenFiles();
-                // The game ends in its own play directory, and no TearDown follows: it goes here.
-                std::filesystem::remove_all(std::filesystem::current_path());
-                box->close();
-            });
+            AnswerNextModal(
+                [](QWidget* box) {
+                    PrintHiddenFiles();
+                    // The game ends in its own play directory, and no TearDown follows: it goes
+                    // here.
+                    std::filesystem::remove_all(std::filesystem::current_path());
+                    box->close();
+                },
+                "the box about the missing best result");
             CreateWindows();
         },
         testing::ExitedWithCode(1),
