@@ -16,6 +16,7 @@
 #include "vcl/SysUtils.h"
 
 #include <cerrno>
+#include <string>
 
 void ShowButtons(const Board& board, ButtonState state) {
     const bool playing = state == ButtonState::Ready || state == ButtonState::Staked;
@@ -49,14 +50,14 @@ bool ShowStake(const Board& board, const GameState& state, bool staked) {
 }
 
 // Saves that work in a play directory that was renamed land where the launcher no longer
-// looks; the player hears of it once.
-bool toldMoved = false;
+// looks; the player hears of each new name once.
+std::string toldMovedTo;
 
 void TellIfPlayDirectoryMoved(bool saved) {
     if (!PlayDirectoryLost()) {
-        toldMoved = false;
-    } else if (saved && !toldMoved) {
-        toldMoved = true;
+        toldMovedTo.clear();
+    } else if (saved && CurrentDirectoryPath() != toldMovedTo) {
+        toldMovedTo = CurrentDirectoryPath();
         ShowMessage(MovedDirectoryMessage());
     }
 }

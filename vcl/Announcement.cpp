@@ -42,11 +42,15 @@ void TAnnouncement::Appear() {
     notice_->show();
 }
 
-// The window is told it is active before its focus comes back; the sentence follows both.
+// The window is told it is active before its focus comes back; the sentence follows both,
+// unless one said meanwhile has been heard in its place.
 bool TAnnouncement::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::WindowActivate && waiting_) {
-        waiting_ = false;
-        QTimer::singleShot(0, this, [this] { Appear(); });
+        QTimer::singleShot(0, this, [this] {
+            if (!waiting_) return;
+            waiting_ = false;
+            Appear();
+        });
     }
     return false;
 }

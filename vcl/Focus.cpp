@@ -9,8 +9,6 @@
 
 void GiveFocus(QWidget* widget, bool forward) {
     widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // The focus is put there for the keys, so the style shows where it is, as after a Tab.
-    widget->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
@@ -32,6 +30,10 @@ void GiveFocusQuietly(QWidget* widget) {
     toldBefore = QAccessible::installUpdateHandler(UntoldFocus);
     GiveFocus(widget);
     QAccessible::installUpdateHandler(toldBefore);
+}
+
+TFocusRules::TFocusRules(QWidget* window) : QObject(window), window_(window) {
+    window_->installEventFilter(this);
 }
 
 TFocusRules* TFocusRules::Of(const QWidget* widget) {
@@ -68,6 +70,10 @@ void TFocusRules::MoveOn(bool forward) {
 // A chosen control that comes back on takes a focus that rests, quietly: what came back is
 // what the window says next, and a reader that told the move first would keep it waiting.
 bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
+    // The focus is put there for the keys, so the style shows where it is, as after a Tab.
+    // Qt forgets that as the window shows, after its first focus has been placed.
+    if (watched == window_ && event->type() == QEvent::Show)
+        window_->setAttribute(Qt::WA_KeyboardFocusChange);
     const bool resting = restingPlace_ && window_->focusWidget() == restingPlace_;
     if (watched == chosen_ && event->type() == QEvent::EnabledChange && resting && CanTake(chosen_))
         GiveFocusQuietly(chosen_);

@@ -13,7 +13,7 @@
 class TFocusRules : public QObject {
 public:
     // The rules belong to window, where the controls of the layer find them.
-    explicit TFocusRules(QWidget* window) : QObject(window), window_(window) {}
+    explicit TFocusRules(QWidget* window);
     // The rules of the window that widget is in; null for a window without any.
     static TFocusRules* Of(const QWidget* widget);
 
@@ -33,7 +33,8 @@ public:
     void MoveOn(bool forward);
 
 protected:
-    // A chosen control that comes back on takes a focus that rests.
+    // A chosen control that comes back on takes a focus that rests; an opening window shows
+    // where its focus is.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

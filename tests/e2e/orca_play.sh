@@ -62,6 +62,16 @@ first_line() {
     spoken | tail -n +$(($1 + 1)) | grep -nF -- "$2" | head -n 1 | cut -d: -f1
 }
 
+# orca_focus_is OBJECT: Orca's log (Orca 43's words) names OBJECT, "role | name", as its
+# focus last.
+orca_focus_is() {
+    grep -o 'locusOfFocus: \[[^]]*\]' "$e2e_tmp/orca.log" | tail -n 1 | grep -qxF -- "locusOfFocus: [$1]"
+}
+
+field_told_or_taken() {
+    heard_since "$1" 'Введите ваше имя: text' || orca_focus_is 'text | Введите ваше имя:'
+}
+
 # stake_focus_since MARK: Orca has told the focus on the stake's button after MARK; Orca 43
 # calls the role "push button", Orca 48 "button".
 stake_focus_since() {
@@ -207,11 +217,15 @@ keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl
 keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
 wait_for 10 "the dialog to take the keys" focused "$dialog"
-# «OK!» with no name says why it did nothing, and the keys go back to the field.
+# «OK!» with no name says why it did nothing, and the keys go back to the field, which Orca
+# tells. A busy Orca may read the keys only after the focus has come back: then it takes the
+# field for its focus without a word, or skips the move to «OK!» as superseded and sees no
+# move at all. Its log still names the field as its focus once it has said the notice.
 since=$(mark)
 keys_to "$dialog" Tab space
 expect_heard "$since" 'Сначала введите имя.'
-wait_for 20 "Orca to tell the name field again" heard_since "$since" 'Введите ваше имя: text'
+wait_for 20 "Orca to tell the name field again, or take it for its focus" \
+    field_told_or_taken "$since"
 layout russian
 xdotool type --delay 20 "$name"
 since=$(mark)

@@ -22,16 +22,18 @@ void PrintTo(Menu menu, std::ostream* os) {
 
 DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog, Answer answer) {
     DialogVisit visit;
-    AnswerNextModal([&](QWidget* modal) {
-        EXPECT_EQ(modal, FNew->Window());
-        visit.caption = FNew->Caption();
-        inDialog();
-        // A dialog left open would wait for the player for ever.
-        if (DialogOpen()) {
-            ADD_FAILURE() << "the name dialog is still open";
-            FNew->Window()->close();
-        }
-    });
+    AnswerNextModal(
+        [&](QWidget* modal) {
+            EXPECT_EQ(modal, FNew->Window());
+            visit.caption = FNew->Caption();
+            inDialog();
+            // A dialog left open would wait for the player for ever.
+            if (DialogOpen()) {
+                ADD_FAILURE() << "the name dialog is still open";
+                FNew->Window()->close();
+            }
+        },
+        "the name dialog");
     visit.messages = MessagesDuring([item] { item->Click(); }, answer);
     return visit;
 }

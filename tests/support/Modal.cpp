@@ -2,14 +2,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTextDocument>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
 constexpr int kPollMs = 5;
+
+// What the answers of the running test wait for, by the timer that looks for their window.
+std::map<QTimer*, std::string> awaitedModals;
+// How many MessagesDuring calls are answering message boxes now.
+int boxesAnswered = 0;
 
 void Reply(QMessageBox* box, Answer answer) {
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) return ok->click();
@@ -34,13 +45,62 @@ std::string ShownText(const QMessageBox& box) {
     return shown.toPlainText().toStdString();
 }
 
+std::string Described(const QWidget& window) {
+    std::string described = "«" + window.windowTitle().toStdString() + "»";
+    if (const auto* box = qobject_cast<const QMessageBox*>(&window))
+        described += ": " + ShownText(*box);
+    return described;
+}
+
+bool Answered(const QWidget& window) {
+    return !awaitedModals.empty() ||
+           (boxesAnswered > 0 && qobject_cast<const QMessageBox*>(&window));
+}
+
+// A window shown modally waits in a loop of its own for a player: there it fails the test and
+// is closed. A test may show a modal window without a loop, where nothing waits.
+void FailAndCloseInItsLoop(QWidget* window) {
+    auto* closer = new QTimer(window);
+    QObject::connect(closer, &QTimer::timeout, [closer, window = QPointer<QWidget>(window)] {
+        if (!window || !window->isVisible()) {
+            closer->deleteLater();
+            return;
+        }
+        if (QThread::currentThread()->loopLevel() == 0) return;
+        ADD_FAILURE() << "a modal window that the test does not answer: " << Described(*window);
+        closer->deleteLater();
+        if (auto* dialog = qobject_cast<QDialog*>(window.data()))
+            dialog->done(0);
+        else
+            window->close();
+    });
+    closer->start(kPollMs);
+}
+
+class UnansweredModals : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal() && !Answered(*window))
+            FailAndCloseInItsLoop(window);
+        return false;
+    }
+};
+
+class AwaitedModals : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { FailOnAwaitedModals(); }
+};
+
 } // namespace
 
-void AnswerNextModal(std::function<void(QWidget*)> answer) {
+void AnswerNextModal(std::function<void(QWidget*)> answer, const std::string& awaited) {
     auto* poll = new QTimer(qApp);
+    awaitedModals[poll] = awaited;
     QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible()) return;
+        awaitedModals.erase(poll);
         poll->stop();
         poll->deleteLater();
         answer(modal);
@@ -58,6 +118,21 @@ std::vector<std::string> MessagesDuring(const std::function<void()>& action, Ans
         Reply(box, answer);
     });
     poll.start(kPollMs);
+    ++boxesAnswered;
     action();
+    --boxesAnswered;
     return texts;
+}
+
+void FailOnUnansweredModals() {
+    qApp->installEventFilter(new UnansweredModals);
+    testing::UnitTest::GetInstance()->listeners().Append(new AwaitedModals);
+}
+
+void FailOnAwaitedModals() {
+    for (const auto& [poll, awaited] : awaitedModals) {
+        ADD_FAILURE() << "waited for " << awaited << ", which never opened";
+        delete poll;
+    }
+    awaitedModals.clear();
 }

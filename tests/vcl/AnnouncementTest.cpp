@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -43,7 +46,7 @@ QAccessibleInterface* NoticeOf(const TForm& form) {
 
 void ShowActive(TForm& form) {
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window())) << "the form never became active";
 }
 
 using Names = std::vector<std::string>;
@@ -63,7 +66,15 @@ TEST(AnnouncementTest, EachSentenceAppearsOnceAndTheFocusStays) {
     EXPECT_TRUE(NoticeOf(form)->rect().isEmpty());
 }
 
-TEST(AnnouncementTest, WaitsForItsWindowToBeActive) {
+void Activate(TForm& form) {
+    form.Window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window())) << "the form never became active";
+    QApplication::processEvents();
+}
+
+// The sentence that waited is said once, as the window comes back: a help window opened and
+// closed later brings no old sentence back.
+TEST(AnnouncementTest, WaitsForItsWindowToBeActiveOnce) {
     TForm form(100, 40);
     TForm other(100, 40);
     ShowActive(form);
@@ -72,10 +83,45 @@ TEST(AnnouncementTest, WaitsForItsWindowToBeActive) {
     form.Announce("Играет Оля");
     QApplication::processEvents();
     EXPECT_EQ(appeared.names, Names{});
-    form.Window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
-    QApplication::processEvents();
+    Activate(form);
     EXPECT_EQ(appeared.names, Names{"Играет Оля"});
+    for (int round = 0; round < 2; ++round) {
+        Activate(other);
+        Activate(form);
+    }
+    EXPECT_EQ(appeared.names, Names{"Играет Оля"});
+}
+
+// Runs action once, just after the window is told it is active again.
+class OnActivation : public QObject {
+public:
+    OnActivation(QWidget* window, std::function<void()> action) : action_(std::move(action)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && action_)
+            QTimer::singleShot(0, this, std::exchange(action_, nullptr));
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// A sentence said as the window comes back, while an older one waited, is said once: the
+// waiting one has been replaced by it, and nothing says it again.
+TEST(AnnouncementTest, SentenceSaidAsTheWindowComesBackIsSaidOnce) {
+    TForm form(100, 40);
+    TForm other(100, 40);
+    ShowActive(form);
+    ShowActive(other);
+    Appearances appeared(NoticeOf(form));
+    form.Announce("Играет Оля");
+    const OnActivation settles(form.Window(), [&] { form.Announce("Выпало 1, 2, 3"); });
+    Activate(form);
+    EXPECT_EQ(appeared.names, Names{"Выпало 1, 2, 3"});
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "vcl/Form.h"
 #include "vcl/MainWindow.h"
 
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -25,7 +27,7 @@ protected:
 
     void SetUp() override {
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window())) << "the form never became active";
     }
 
     bool Resting() const { return form.Window()->focusWidget() == form.Widget(); }
@@ -80,6 +82,39 @@ TEST_F(FocusRulesTest, PressedButtonSendsThePlayerOnFromTheChosenControl) {
     EXPECT_TRUE(HoldsFocus(*chosen));
     PressKey(form, Qt::Key_Space);
     EXPECT_EQ(pressed, 1) << "the same key again pressed the other button";
+}
+
+// A style that draws a focus frame only where the window says the keys moved the focus, as
+// styles do that hide the keys' marks until they are used.
+class KeysOnlyFocusFrame : public QProxyStyle {
+public:
+    KeysOnlyFocusFrame() : QProxyStyle(QStyleFactory::create("Windows")) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_UnderlineShortcut) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QImage DrawnInThatStyle(const TControl& control) {
+    KeysOnlyFocusFrame style;
+    control.Widget()->setStyle(&style);
+    const QImage drawn = control.Widget()->grab().toImage();
+    control.Widget()->setStyle(nullptr);
+    return drawn;
+}
+
+// The focus the rules put on the chosen control shows its frame as after a Tab, before any
+// key: as the window opens, and when the player goes on from the chosen control.
+TEST_F(FocusRulesTest, PlacedFocusShowsItsFrame) {
+    last->OnClick = [] {};
+    for (const char* when : {"as the window opens", "after a click on another button"}) {
+        ASSERT_TRUE(HoldsFocus(*chosen)) << when;
+        const QImage placed = DrawnInThatStyle(*chosen);
+        EXPECT_TRUE(placed != DrawnInThatStyle(*first)) << "no focus frame " << when;
+        QTest::mouseClick(last->Widget(), Qt::LeftButton);
+    }
 }
 
 } // namespace

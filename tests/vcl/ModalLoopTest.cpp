@@ -1,7 +1,9 @@
 #include "tests/support/Modal.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Form.h"
 #include "vcl/Timer.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +20,7 @@ TEST(ModalLoopTest, TimerKeepsTickingAndItsResultEndsTheLoop) {
         form.SetModalResult(mrOk);
     });
 
+    AnswerNextModal([](QWidget*) {}, "the form, which its timer ends");
     EXPECT_EQ(form.ShowModal(), mrOk);
     EXPECT_EQ(ticks, kTicks);
     EXPECT_EQ(form.ModalResult(), mrOk);
@@ -36,6 +39,29 @@ TEST(ModalLoopTest, CloseBoxEndsTheLoopWithCancelEachTime) {
         EXPECT_EQ(answered, form.Window());
         EXPECT_FALSE(form.Window()->isVisible());
     }
+}
+
+void ShowNamedFormModally() {
+    TForm form(100, 50);
+    form.SetCaption("Вход в игру");
+    form.ShowModal();
+}
+
+// A modal window that the test does not answer would wait for ever: the test fails at once,
+// naming it, and goes on.
+TEST(ModalLoopTest, UnansweredWindowFailsTheTestNamingIt) {
+    EXPECT_NONFATAL_FAILURE(ShowMessage("Файл не удается создать!"),
+                            "«Грохты»: Файл не удается создать!");
+    EXPECT_NONFATAL_FAILURE(ShowNamedFormModally(), "«Вход в игру»");
+}
+
+TEST(ModalLoopTest, AnswerWhoseWindowNeverOpenedFailsTheTestNamingIt) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            AnswerNextModal([](QWidget*) {}, "the help window");
+            FailOnAwaitedModals();
+        },
+        "waited for the help window, which never opened");
 }
 
 } // namespace

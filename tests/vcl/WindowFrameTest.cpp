@@ -235,6 +235,37 @@ TEST(WindowFrameTest, BoxesShowNoColourButTheClassicOnes) {
     }
 }
 
+// The black pixels of a box, where its glyph is drawn, relative to the box.
+std::set<std::pair<int, int>> GlyphOf(const QImage& shown, QPoint middle) {
+    std::set<std::pair<int, int>> black;
+    const QPoint corner = middle - QPoint(7, 7);
+    for (int y = 0; y < 14; ++y)
+        for (int x = 0; x < 14; ++x)
+            if (shown.pixel(corner + QPoint(x, y)) == qRgb(0, 0, 0)) black.insert({x, y});
+    return black;
+}
+
+// A box held down sinks, and its glyph with it, a pixel down and right; let go, it comes back.
+TEST(WindowFrameTest, APressedBoxShiftsItsGlyph) {
+    TForm form(200, 100);
+    QWidget* window = form.Window();
+    DrawOwnFrame(window);
+    form.Show();
+    const QPoint box = CloseBox(window);
+    const auto raised = GlyphOf(Rendered(window, 1), box);
+    ASSERT_FALSE(raised.empty()) << "the close box shows no glyph";
+    QWidget* caption = window->childAt(box);
+    QTest::mousePress(caption, Qt::LeftButton, {}, caption->mapFrom(window, box));
+    std::set<std::pair<int, int>> shifted;
+    for (const auto& [x, y] : raised)
+        shifted.insert({x + 1, y + 1});
+    EXPECT_EQ(GlyphOf(Rendered(window, 1), box), shifted);
+    QTest::mouseMove(caption, caption->mapFrom(window, CaptionMiddle(window)));
+    EXPECT_EQ(GlyphOf(Rendered(window, 1), box), raised) << "dragged off the box";
+    QTest::mouseRelease(caption, Qt::LeftButton, {},
+                        caption->mapFrom(window, CaptionMiddle(window)));
+}
+
 struct MenuCase {
     const char* label;
     TBorderIcons icons;

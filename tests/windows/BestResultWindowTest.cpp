@@ -25,13 +25,15 @@ protected:
     static std::string ShownText(const std::function<void()>& during = [] {}) {
         std::string text;
         QWidget* shown = nullptr;
-        AnswerNextModal([&](QWidget* modal) {
-            shown = modal;
-            text = FRek->PRek->Caption();
-            during();
-            EXPECT_EQ(FRek->PRek->Caption(), text) << "refreshed while open";
-            modal->close();
-        });
+        AnswerNextModal(
+            [&](QWidget* modal) {
+                shown = modal;
+                text = FRek->PRek->Caption();
+                during();
+                EXPECT_EQ(FRek->PRek->Caption(), text) << "refreshed while open";
+                modal->close();
+            },
+            "the best-result window");
         Tkubik->MLuch->Click();
         EXPECT_EQ(shown, FRek->Window());
         EXPECT_FALSE(FRek->Window()->isVisible());

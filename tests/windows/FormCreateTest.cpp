@@ -2,10 +2,16 @@
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "tests/support/GameWindows.h"
+#include "tests/support/Modal.h"
 #include "tests/windows/Shown.h"
 #include "windows/UGrokhty.h"
 
+#include <QWidget>
+
 #include <array>
+#include <cstdio>
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -55,6 +61,45 @@ TEST_F(FormCreateTest, BlinkAlternatesTheTwoLookingFaces) {
         Tkubik->Timer1Timer();
         EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{expected});
     }
+}
+
+// The files whose names start with a dot, as the game leaves them, on one line of the error
+// stream.
+void PrintHiddenFiles() {
+    std::set<std::string> hidden;
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        if (entry.path().filename().string().starts_with('.'))
+            hidden.insert(entry.path().filename().string());
+    std::string line = "kept:";
+    for (const std::string& name : hidden)
+        line += " " + name;
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// A directory without a best result is no play directory: the game that refuses to start
+// there leaves a player's empty lock and temporary files alone.
+class NoBestResultTest : public GameWindowsTest {};
+
+TEST_F(NoBestResultTest, RefusingToStartLeavesWhatLooksLikeTheGamesFiles) {
+    std::filesystem::remove("rekord.rek");
+    WriteFile(".vasya.dat.grokhty-lock", "");
+    WriteFile(".vasya.dat.grokhty-tmp.AbC123", "");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            AnswerNextModal(
+                [](QWidget* box) {
+                    PrintHiddenFiles();
+                    // The game ends in its own play directory, and no TearDown follows: it goes
+                    // here.
+                    std::filesystem::remove_all(std::filesystem::current_path());
+                    box->close();
+                },
+                "the box about the missing best result");
+            CreateWindows();
+        },
+        testing::ExitedWithCode(1),
+        "kept: \\.vasya\\.dat\\.grokhty-lock \\.vasya\\.dat\\.grokhty-tmp\\.AbC123\n");
 }
 
 } // namespace

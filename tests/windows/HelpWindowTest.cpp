@@ -78,10 +78,12 @@ TEST_F(HelpWindowTest, MemoShowsTheRulesAndTheCredits) {
 
 TEST_F(HelpWindowTest, MenuItemShowsItModallyUntilClosed) {
     QWidget* shown = nullptr;
-    AnswerNextModal([&](QWidget* modal) {
-        shown = modal;
-        modal->close();
-    });
+    AnswerNextModal(
+        [&](QWidget* modal) {
+            shown = modal;
+            modal->close();
+        },
+        "the help window");
     Tkubik->MHelp->Click();
     EXPECT_EQ(shown, FHelp->Window());
     EXPECT_FALSE(FHelp->Window()->isVisible());

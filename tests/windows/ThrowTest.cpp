@@ -147,8 +147,11 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
 
 } // namespace
 
-// The roll timer sleeps while no throw rolls, and a throw wakes it for its ticks.
-TEST(RollTimerTest, RunsOnlyForAThrow) {
+// The roll timer sleeps while no throw rolls, and a throw wakes it for its ticks. The window
+// plays a fresh game in a play directory of its own, whatever tests ran before in the process.
+class RollTimerTest : public PlayDirTest {};
+
+TEST_F(RollTimerTest, RunsOnlyForAThrow) {
     TTkubik window;
     EXPECT_TRUE(window.Timer1->Enabled());
     EXPECT_FALSE(window.Timer2->Enabled());
