@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${PACKAGE_DIR:-build/package}
 rm -rf "$out"
+mkdir -p "$out"
 tools/source-tree.sh "$out/grokhty"
 echo "Building the Debian packages in $out (log: $out/build.log)"
 if ! (cd "$out/grokhty" && dpkg-buildpackage -us -uc -b -j"$(nproc)" "$@") >"$out/build.log" 2>&1; then

@@ -11,13 +11,72 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 e2e_tmp=$(mktemp -d)
 e2e_pids=()
 game_pid=
+# The start time (field 22 of /proc/PID/stat) of each process the test started, by its id:
+# an id that the machine has handed on to another process since names a stranger.
+declare -A e2e_started=()
+
+# own PID: notes PID, a process the test has just started in the background, as its own while
+# it runs. Only a child of this shell counts: an id that has ended already names no child here.
+own() {
+    local fields
+    proc_fields "$1" || return 0
+    [[ ${fields[1]} == "$BASHPID" ]] || return 0
+    e2e_started[$1]=${fields[19]}
+    e2e_pids+=("$1")
+}
+
+# own_found PID NAME: notes PID, read from elsewhere, as the test's own if it runs the program
+# NAME; the start time read now tells it apart from whatever gets that id once it has ended.
+own_found() {
+    local fields
+    proc_fields "$1" || return 0
+    [[ $(<"/proc/$1/comm") == "$2" ]] || return 0
+    e2e_started[$1]=${fields[19]}
+    e2e_pids+=("$1")
+}
+
+# proc_fields PID: the fields of /proc/PID/stat from the state on into the array "fields" of
+# the caller (fields[0] is field 3, the state; fields[1] the parent; fields[19] the start time).
+proc_fields() {
+    local line
+    { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+    read -ra fields <<<"${line##*) }"
+}
+
+# alive PID: the process the test started under PID still runs, and is not a zombie.
+alive() {
+    local fields
+    [[ -n ${e2e_started[$1]-} ]] && proc_fields "$1" &&
+        [[ ${fields[19]} == "${e2e_started[$1]}" && ${fields[0]} != [ZX] ]]
+}
+
+# signal_own SIGNAL PID...: sends SIGNAL to each process the test started under those ids
+# that still runs; fails the test where one has ended already.
+signal_own() {
+    local signal=$1 pid targets=()
+    shift
+    for pid; do
+        [[ -n ${e2e_started[$pid]-} ]] || fail "process $pid is not one this test started"
+        targets+=("$pid:${e2e_started[$pid]}")
+    done
+    python3 "$e2e_lib/signal_own.py" "$signal" "${targets[@]}" ||
+        fail "SIG$signal: a process of $* had ended already"
+}
+
+e2e_lib=$(dirname "${BASH_SOURCE[0]}")
+
+# stop_own: sends SIGTERM to every process the test started that still runs.
+stop_own() {
+    local pid targets=()
+    for pid in "${e2e_pids[@]}"; do
+        targets+=("$pid:${e2e_started[$pid]}")
+    done
+    # A stopped process takes its TERM only once it is continued.
+    ((${#targets[@]} == 0)) || python3 "$e2e_lib/signal_own.py" --cont TERM "${targets[@]}" || true
+}
 
 e2e_cleanup() {
-    local pid
-    for pid in "${e2e_pids[@]}"; do
-        # A stopped process takes its TERM only once it is continued.
-        if kill "$pid" 2>/dev/null; then kill -CONT "$pid" 2>/dev/null || true; fi
-    done
+    stop_own
     [[ -z ${KEEP_E2E_TMP-} ]] || cp -a "$e2e_tmp" "$KEEP_E2E_TMP.$$"
     rm -rf "$e2e_tmp"
 }
@@ -26,6 +85,20 @@ trap e2e_cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# skip WHY: ends the test as skipped (status 77), saying in one line what did not run and why.
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# needs TOOL...: skips the test where one of the programs it runs is missing.
+needs() {
+    local tool
+    for tool; do
+        command -v "$tool" >/dev/null || skip "$tool is missing here (see tools/packages.txt)"
+    done
 }
 
 # wait_for SECONDS WHAT COMMAND...: retries COMMAND until it succeeds, or fails the test.
@@ -49,9 +122,10 @@ wait_for_quietly() {
 # start_x: starts Xvfb on a free display (-displayfd picks one, so tests run in parallel)
 # and points DISPLAY at it.
 start_x() {
+    needs Xvfb xdotool xprop xwininfo python3
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$e2e_tmp/display" >"$e2e_tmp/xvfb.log" 2>&1 &
-    e2e_pids+=("$!")
+    own "$!"
     wait_for 10 "the X server" x_ready "$!"
     DISPLAY=:$(<"$e2e_tmp/display")
     export DISPLAY
@@ -68,6 +142,7 @@ start_x() {
 start_weston() {
     local socket=$1 log=$e2e_tmp/$1.log
     shift
+    needs weston
     # Weston's X11 back end takes its pointer's place only from an X Enter event. A pointer that
     # starts inside Weston's window never enters it, so Weston would keep its own at (0, 0) and
     # clamp every later move; parked outside, the first move enters where it goes.
@@ -77,7 +152,7 @@ start_weston() {
     weston --config="$e2e_tmp/weston.ini" --backend=x11-backend.so --socket="$socket" \
         --width=1000 --height=740 --idle-time=0 --use-pixman "$@" >"$log" 2>&1 &
     weston_pid=$!
-    e2e_pids+=("$weston_pid")
+    own "$weston_pid"
     wait_for 10 "Weston" test -S "$XDG_RUNTIME_DIR/$socket"
     # Keys go to the X window with the focus: Weston's, which passes them to its focused client.
     wait_for 10 "Weston's window" grep -q 'x11 output .* window id' "$log"
@@ -86,7 +161,7 @@ start_weston() {
 
 x_ready() {
     grep -qs '^[0-9]' "$e2e_tmp/display" && return
-    kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"
+    alive "$1" || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"
     return 1
 }
 
@@ -138,15 +213,16 @@ frame_extents() {
 
 # start_session_bus: a private session bus for the test's programs.
 start_session_bus() {
+    needs dbus-launch dbus-send
     eval "$(dbus-launch --sh-syntax)"
-    e2e_pids+=("$DBUS_SESSION_BUS_PID")
+    own_found "$DBUS_SESSION_BUS_PID" dbus-daemon
 }
 
 # start_a11y_bus: a private session bus and, on it, the accessibility bus with its registry.
 start_a11y_bus() {
     start_session_bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$e2e_tmp/a11y.log" 2>&1 &
-    e2e_pids+=("$!")
+    own "$!"
     # The game and the reader each look for it once, as they start.
     wait_for 10 "the accessibility bus" a11y_bus_ready
 }
@@ -211,7 +287,7 @@ run_in() {
     shift
     (cd "$dir" && exec "$@") >>"$e2e_tmp/game.log" 2>&1 &
     game_pid=$!
-    e2e_pids+=("$game_pid")
+    own "$game_pid"
 }
 
 # start_game DIR: starts the game binary in DIR.
@@ -228,7 +304,7 @@ expect_exit() {
 }
 
 game_ended() {
-    ! kill -0 "$game_pid" 2>/dev/null
+    ! alive "$game_pid"
 }
 
 # visible_window REGEX: prints the id of a mapped window whose title matches; fails if none.

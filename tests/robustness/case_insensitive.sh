@@ -5,17 +5,15 @@
 # there, by «Войти» and by «Новый игрок» alike; the first saves its throw into ivan.dat.
 # Once the first has ended, the second enters as «IVAN» and plays ivan's pocket, and then
 # as «ivan» again, which it holds already. The test
-# needs root, /dev/fuse and a free loop device, and fails where one is missing.
+# needs root, /dev/fuse and a free loop device, and is skipped where one is missing.
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=clients.sh
 source "$(dirname "$0")/clients.sh"
 
 need_root "attach a loop device and mount a file system"
-[[ -c /dev/fuse ]] || fail "there is no /dev/fuse here, so no file system can be mounted through FUSE"
-for tool in mkfs.exfat mount.exfat-fuse losetup; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (packages exfatprogs, exfat-fuse, util-linux)"
-done
+[[ -c /dev/fuse ]] || skip "there is no /dev/fuse here, so no file system can be mounted through FUSE"
+needs mkfs.exfat mount.exfat-fuse losetup
 
 stick=$e2e_tmp/stick
 loop=
@@ -27,10 +25,7 @@ settled_ivan() {
 
 # The games go first, then the mount and the loop device, then the rest; whatever happens.
 unmount_stick() {
-    local pid
-    for pid in "${e2e_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    stop_own
     wait 2>/dev/null || true
     if mountpoint -q "$stick"; then
         umount "$stick" 2>/dev/null || umount -l "$stick"
@@ -42,7 +37,7 @@ trap unmount_stick EXIT
 
 truncate -s 32M "$e2e_tmp/stick.img"
 mkfs.exfat "$e2e_tmp/stick.img" >/dev/null || fail "mkfs.exfat could not make the image"
-loop=$(losetup -f --show "$e2e_tmp/stick.img") || fail "no free loop device to attach the image to"
+loop=$(losetup -f --show "$e2e_tmp/stick.img") || skip "no free loop device to attach the image to"
 mkdir "$stick"
 mount.exfat-fuse "$loop" "$stick" >/dev/null 2>&1 || fail "mount.exfat-fuse could not mount $loop"
 empty_record >"$stick/rekord.rek"

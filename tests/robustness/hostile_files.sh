@@ -9,10 +9,11 @@
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
-# state DIR: every entry below DIR with its kind, mode and link, then every file's bytes.
+# state DIR: every entry below DIR with its kind, mode and link, then the bytes of every file
+# the test may read: a plain user's test reads no file it made unreadable.
 state() {
     (cd "$1" && find . -printf '%y %m %p %l\n' | LC_ALL=C sort &&
-        find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
+        find . -type f -readable -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
 }
 
 # modes PLAY: the modes of both save files, or of the files their links lead to.
