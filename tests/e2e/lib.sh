@@ -25,16 +25,6 @@ own() {
     e2e_pids+=("$1")
 }
 
-# own_found PID NAME: notes PID, read from elsewhere, as the test's own if it runs the program
-# NAME; the start time read now tells it apart from whatever gets that id once it has ended.
-own_found() {
-    local fields
-    proc_fields "$1" || return 0
-    [[ $(<"/proc/$1/comm") == "$2" ]] || return 0
-    e2e_started[$1]=${fields[19]}
-    e2e_pids+=("$1")
-}
-
 # proc_fields PID: the fields of /proc/PID/stat from the state on into the array "fields" of
 # the caller (fields[0] is field 3, the state; fields[1] the parent; fields[19] the start time).
 proc_fields() {
@@ -130,8 +120,11 @@ start_x() {
     DISPLAY=:$(<"$e2e_tmp/display")
     export DISPLAY
     export QT_QPA_PLATFORM=xcb
-    # Qt keeps its runtime files there; the test's own directory keeps tests apart.
-    export XDG_RUNTIME_DIR=$e2e_tmp
+    # Qt keeps its runtime files there; the test's own directory keeps tests apart. Qt takes
+    # only a folder of mode 0700, else it makes one in /tmp that outlives the test, and a test
+    # may open its own directory to others.
+    mkdir -p -m 0700 "$e2e_tmp/runtime"
+    export XDG_RUNTIME_DIR=$e2e_tmp/runtime
     # No session bus: a game would otherwise start one of its own for this display, which
     # outlives the test. A test that needs the bus starts a private one.
     export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -211,11 +204,16 @@ frame_extents() {
     fi
 }
 
-# start_session_bus: a private session bus for the test's programs.
+# start_session_bus: a private session bus for the test's programs, a child of the test with
+# its socket in the test's directory: dbus-launch's would leave its socket in /tmp.
 start_session_bus() {
-    needs dbus-launch dbus-send
-    eval "$(dbus-launch --sh-syntax)"
-    own_found "$DBUS_SESSION_BUS_PID" dbus-daemon
+    needs dbus-daemon dbus-send
+    local socket=$e2e_tmp/session-bus
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" \
+        >>"$e2e_tmp/session-bus.log" 2>&1 &
+    own "$!"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$socket
+    wait_for 10 "the session bus" test -S "$socket"
 }
 
 # start_a11y_bus: a private session bus and, on it, the accessibility bus with its registry.

@@ -8,7 +8,8 @@
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$e2e_tmp
+mkdir -m 0700 "$e2e_tmp/runtime"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$e2e_tmp/runtime
 readonly lanes=4 kills_per_lane=13
 xservers=() pids=()
 
