@@ -9,7 +9,8 @@
 source "$(dirname "$0")/../e2e/lib.sh"
 
 mkdir -m 0700 "$e2e_tmp/runtime"
-export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$e2e_tmp/runtime
+# No session bus, as start_x has it: a game would start one of its own per display.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$e2e_tmp/runtime DBUS_SESSION_BUS_ADDRESS=disabled:
 readonly lanes=4 kills_per_lane=13
 xservers=() pids=()
 
