@@ -54,5 +54,5 @@ for name in "${stages[@]}"; do
     printf '%-10s %s\n' "$name" "${outcome[$name]}"
     [[ ${outcome[$name]} != failed ]] || status=1
 done
-python3 tools/test-summary.py "$logs"
+python3 tools/test-summary.py "$logs" hardening=build-asan/Testing/Temporary/LastTest.log
 exit "$status"

@@ -1,7 +1,7 @@
-"""tools/test-summary.py LOGS: the failed and the skipped tests of test.sh's stages, from the
-JUnit files ctest wrote into LOGS and, for a stage that wrote none, from its ctest output in
-LOGS/STAGE.log. A skipped test is told with its reason: the line it printed that starts with
-"SKIP:", else its last line of output."""
+"""tools/test-summary.py LOGS [STAGE=LASTTESTLOG...]: the failed and the skipped tests of
+test.sh's stages, from the JUnit files ctest wrote into LOGS and, for a stage that wrote none,
+from its ctest output in LOGS/STAGE.log and the LastTest.log of its build tree. A skipped test
+is told with its reason in one line."""
 
 import pathlib
 import re
@@ -10,11 +10,23 @@ import xml.etree.ElementTree as ElementTree
 
 
 def reason(output):
+    """The reason a skipped test gave: GoogleTest's line after each "Skipped", a script's line
+    after "SKIP:", else its last line."""
     lines = [line.strip() for line in (output or "").splitlines() if line.strip()]
-    for line in lines:
-        if line.startswith("SKIP:"):
-            return line[len("SKIP:"):].strip()
+    reasons = []
+    for i, line in enumerate(lines):
+        if line.endswith(": Skipped") and i + 1 < len(lines) and not lines[i + 1].startswith("["):
+            reasons.append(lines[i + 1])
+        elif line.startswith("SKIP:"):
+            reasons.append(line[len("SKIP:"):].strip())
+    if reasons:
+        return "; ".join(dict.fromkeys(reasons))
     return lines[-1] if lines else "no reason given"
+
+
+# What ctest's JUnit file says of a test skipped on purpose; any other message is a test that
+# could not run at all.
+SKIPS = ("SKIP_RETURN_CODE", "SKIP_REGULAR_EXPRESSION_MATCHED")
 
 
 def from_junit(path):
@@ -25,10 +37,11 @@ def from_junit(path):
         if case.find("failure") is not None or case.find("error") is not None:
             failed.append(name)
         elif case.find("skipped") is not None:
-            if case.get("status") == "notrun":
-                skipped.append((name, "not run: " + reason(output)))
-            else:
+            message = case.find("skipped").get("message", "")
+            if message.startswith(SKIPS):
                 skipped.append((name, reason(output)))
+            else:
+                skipped.append((name, f"not run ({message}): {reason(output)}"))
     return failed, skipped
 
 
@@ -36,8 +49,20 @@ def from_junit(path):
 CTEST_LIST = re.compile(r"^\s*\d+ - (\S+) \((.*)\)$")
 
 
-def from_ctest_output(path):
+def outputs(path):
+    """Each test's output in ctest's LastTest.log, by the test's name."""
+    found = {}
+    if path and path.exists():
+        text = path.read_text(errors="replace")
+        pattern = r'^\d+/\d+ Test: (\S+)\n.*?^Output:\n-+\n(.*?)^<end of output>'
+        for match in re.finditer(pattern, text, re.M | re.S):
+            found[match.group(1)] = match.group(2)
+    return found
+
+
+def from_ctest_output(path, last_test_log):
     failed, skipped, heading = [], [], None
+    last_test = outputs(last_test_log)
     for line in path.read_text(errors="replace").splitlines():
         if line.startswith("The following tests"):
             heading = "failed" if "FAILED" in line else "skipped"
@@ -46,6 +71,8 @@ def from_ctest_output(path):
         if heading and match:
             if heading == "failed":
                 failed.append(match.group(1))
+            elif match.group(2) == "Skipped":
+                skipped.append((match.group(1), reason(last_test.get(match.group(1)))))
             else:
                 skipped.append((match.group(1), match.group(2)))
         elif line.strip():
@@ -55,10 +82,17 @@ def from_ctest_output(path):
 
 def main():
     logs = pathlib.Path(sys.argv[1])
+    # STAGE=FILE: the LastTest.log of a stage that ran ctest without a JUnit file.
+    last_test_logs = dict(arg.split("=", 1) for arg in sys.argv[2:])
     failed, skipped = [], []
     for log in sorted(logs.glob("*.log")):
         junit = log.with_suffix(".xml")
-        stage_failed, stage_skipped = from_junit(junit) if junit.exists() else from_ctest_output(log)
+        if junit.exists():
+            stage_failed, stage_skipped = from_junit(junit)
+        else:
+            last_test_log = last_test_logs.get(log.stem)
+            stage_failed, stage_skipped = from_ctest_output(
+                log, pathlib.Path(last_test_log) if last_test_log else None)
         failed += [f"{log.stem}: {name}" for name in stage_failed]
         skipped += [(f"{log.stem}: {name}", why) for name, why in stage_skipped]
     print(f"failed tests: {len(failed)}")
