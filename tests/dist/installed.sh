@@ -47,14 +47,17 @@ fi
 # The X server lets every local client in; the user's home sits in the test's directory.
 useradd --home-dir "$home" --no-create-home --shell /usr/sbin/nologin --user-group "$user"
 chmod 0711 "$e2e_tmp"
-mkdir -m 0700 "$home"
-chown "$user:$user" "$home"
+mkdir -m 0700 "$home" "$e2e_tmp/user-runtime"
+chown "$user:$user" "$home" "$e2e_tmp/user-runtime"
 start_x
 # The command a desktop runs from the menu, as it stands in the installed entry.
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/ru.grokhty.Grokhty.desktop)
 [[ $command == grokhty-launch ]] || fail "the menu entry runs '$command'"
+# A desktop session gives the user a runtime folder; without one, Qt makes one in /tmp that
+# outlives the user. No session bus: the game would start one of its own.
 run_in "$home" runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games "$command"
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games XDG_RUNTIME_DIR="$e2e_tmp/user-runtime" \
+    DBUS_SESSION_BUS_ADDRESS=disabled: "$command"
 window=$(wait_window 'Grokhty v2.0')
 "$XCLOSE" "$window"
 expect_exit 0

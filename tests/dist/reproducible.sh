@@ -13,6 +13,8 @@ if [[ -z $(find "$dir" -maxdepth 1 -name '*.deb' 2>/dev/null) ]]; then
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The build's tools keep their temporary files in the test's folder, which goes with it.
+export TMPDIR=$tmp
 
 tree=$tmp/elsewhere/grokhty-src
 tools/source-tree.sh "$tree"

@@ -9,6 +9,9 @@ set -euo pipefail
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
 e2e_tmp=$(mktemp -d)
+# What the test runs keeps its temporary files there too, so that they go with the test's
+# folder: lintian, for one, leaves a file in /tmp.
+export TMPDIR=$e2e_tmp
 e2e_pids=()
 game_pid=
 # The start time (field 22 of /proc/PID/stat) of each process the test started, by its id:
