@@ -47,6 +47,7 @@ convert "$icon" -alpha extract -fill black +opaque white "$e2e_tmp/opaque.png"
 opaque=$(convert "$e2e_tmp/opaque.png" -format '%[fx:int(mean*w*h+0.5)]' info:)
 ((opaque > 0)) || fail "the 16-pixel icon $icon has no opaque pixel to compare"
 
+needs icewm import convert compare
 start_x
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"

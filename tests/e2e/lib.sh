@@ -115,7 +115,7 @@ wait_for_quietly() {
 # start_x: starts Xvfb on a free display (-displayfd picks one, so tests run in parallel)
 # and points DISPLAY at it.
 start_x() {
-    needs Xvfb xdotool xprop xwininfo python3
+    needs Xvfb xdotool xprop xwininfo setxkbmap iconv python3
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$e2e_tmp/display" >"$e2e_tmp/xvfb.log" 2>&1 &
     own "$!"
@@ -126,7 +126,7 @@ start_x() {
     # Qt keeps its runtime files there; the test's own directory keeps tests apart. Qt takes
     # only a folder of mode 0700, else it makes one in /tmp that outlives the test, and a test
     # may open its own directory to others.
-    mkdir -p -m 0700 "$e2e_tmp/runtime"
+    [[ -d $e2e_tmp/runtime ]] || mkdir -m 0700 "$e2e_tmp/runtime"
     export XDG_RUNTIME_DIR=$e2e_tmp/runtime
     # No session bus: a game would otherwise start one of its own for this display, which
     # outlives the test. A test that needs the bus starts a private one.

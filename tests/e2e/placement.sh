@@ -51,6 +51,7 @@ every_window_centred() {
     wait_for 10 "the box to close" window_gone "$id"
 }
 
+needs openbox import
 start_x
 every_window_centred no
 signal_own TERM "$game_pid"

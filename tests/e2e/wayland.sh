@@ -120,6 +120,7 @@ changed_since() {
     ! cmp -s "$1" "$2"
 }
 
+needs mutter import
 start_x
 socket=grokhty-wayland-$$
 start_weston "$socket"

@@ -57,6 +57,7 @@ lane() {
     echo "$during"
 }
 
+needs Xvfb xdotool
 for ((n = 1; n <= lanes; n++)); do
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$e2e_tmp/display.$n" >"$e2e_tmp/xvfb.$n.log" 2>&1 &
