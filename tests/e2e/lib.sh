@@ -49,7 +49,7 @@ signal_own() {
     local signal=$1 pid targets=()
     shift
     for pid; do
-        [[ -n ${e2e_started[$pid]-} ]] || fail "process $pid is not one this test started"
+        [[ -n ${e2e_started[$pid]-} ]] || fail "SIG$signal: process $pid is not this test's, or had ended as it started"
         targets+=("$pid:${e2e_started[$pid]}")
     done
     python3 "$e2e_lib/signal_own.py" "$signal" "${targets[@]}" ||
