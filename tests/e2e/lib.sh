@@ -74,6 +74,10 @@ e2e_cleanup() {
     rm -rf "$e2e_tmp"
 }
 trap e2e_cleanup EXIT
+# A test killed outright runs no trap: its folder goes all the same.
+if command -v python3 >/dev/null; then
+    python3 "$e2e_lib/janitor.py" "$$" "$e2e_tmp" </dev/null >/dev/null 2>&1
+fi
 
 fail() {
     echo "FAIL: $*" >&2
