@@ -19,8 +19,6 @@ if ! command -v autopkgtest >/dev/null; then
 fi
 tmp=$(mktemp -d)
 trap 'remove_own; rm -rf "$tmp"' EXIT
-# autopkgtest and the tests keep their temporary files in the test's folder, which goes with it.
-export TMPDIR=$tmp
 trap "exit 1" INT TERM HUP
 
 # What the tests depend on, the package itself ("@") among them.
