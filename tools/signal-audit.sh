@@ -9,7 +9,8 @@ set -euo pipefail
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-perf record -q -a -e signal:signal_generate -e sched:sched_process_fork -o "$work/perf.data" &
+# A large buffer: under a fast load perf drops events it has no room for.
+perf record -q -a -m 16M -e signal:signal_generate -e sched:sched_process_fork -o "$work/perf.data" &
 perf=$!
 # perf takes a moment to set its probes up on every processor.
 sleep 3
@@ -19,6 +20,11 @@ command=$!
 wait "$command" || status=$?
 kill -INT "$perf"
 wait "$perf" || true
+lost=$(perf report -i "$work/perf.data" --stats 2>/dev/null | sed -n 's/^ *LOST events: *\([0-9]*\).*/\1/p')
+if [[ -n $lost && $lost != 0 ]]; then
+    echo "perf lost $lost events: the check below misses processes and signals" >&2
+    status=1
+fi
 perf script -i "$work/perf.data" 2>/dev/null |
     python3 "$(dirname "$0")/signal-audit.py" "$command" || status=1
 exit "$status"
