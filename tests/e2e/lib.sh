@@ -84,9 +84,10 @@ fail() {
     exit 1
 }
 
-# skip WHY: ends the test as skipped (status 77), saying in one line what did not run and why.
+# skip WHY: ends the test as skipped (status 77), saying in one line what did not run and why;
+# on stderr, which a command substitution that calls it does not take.
 skip() {
-    echo "SKIP: $*"
+    echo "SKIP: $*" >&2
     exit 77
 }
 
@@ -119,7 +120,7 @@ wait_for_quietly() {
 # start_x: starts Xvfb on a free display (-displayfd picks one, so tests run in parallel)
 # and points DISPLAY at it.
 start_x() {
-    needs Xvfb xdotool xprop xwininfo setxkbmap iconv python3
+    needs Xvfb xdotool
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$e2e_tmp/display" >"$e2e_tmp/xvfb.log" 2>&1 &
     own "$!"
@@ -186,17 +187,20 @@ draw_windows() {
 
 # manager_runs: a window manager has taken the screen.
 manager_runs() {
+    needs xprop
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
 # framed WINDOW: a window manager has drawn its frame around WINDOW.
 framed() {
+    needs xprop
     ! xprop -id "$1" _NET_FRAME_EXTENTS | grep -q 'not found'
 }
 
 # client_place WINDOW: prints the left, top, width and height of WINDOW itself on the screen,
 # its frame left out; xdotool counts the frame in where a window manager has reparented it.
 client_place() {
+    needs xwininfo
     xwininfo -id "$1" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' |
         tr '\n' ' '
 }
@@ -205,6 +209,7 @@ client_place() {
 # manager has drawn around WINDOW, all 0 without one.
 frame_extents() {
     local extents
+    needs xprop
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
     if [[ $extents == *'not found'* ]]; then echo 0 0 0 0; else
         grep -o '[0-9, ]*$' <<<"$extents" | tr -d ,
@@ -240,6 +245,7 @@ a11y_bus_ready() {
 # two_layouts: a Latin and a Russian keyboard layout, as Russian players have, with Scroll
 # Lock between them; the Latin one is on.
 two_layouts() {
+    needs setxkbmap
     setxkbmap -layout us,ru -option grp:sclk_toggle
     current_layout=latin
 }
@@ -469,6 +475,7 @@ le32() {
 # it, as four little-endian bytes, then the name in Windows-1251 and the zero.
 name_field() {
     local length
+    needs iconv
     length=$(printf '%s' "$1" | iconv -f UTF-8 -t CP1251 | wc -c)
     le32 $((length + 1))
     printf '%s' "$1" | iconv -f UTF-8 -t CP1251
@@ -509,6 +516,7 @@ expect_files() {
 
 # expect_over WINDOW MAIN: the desktop is told to keep WINDOW over the game's MAIN window.
 expect_over() {
+    needs xprop
     [[ $(xprop -id "$1" WM_TRANSIENT_FOR) == *"window id # $(printf '0x%x' "$2")" ]] ||
         fail "window $1 is not transient for the main window: $(xprop -id "$1" WM_TRANSIENT_FOR)"
 }
@@ -517,6 +525,7 @@ expect_over() {
 # picture and the other sizes of the desktop's icon.
 expect_game_icon() {
     local size sizes=("32=$PICTURES_DIR/icon.xpm")
+    needs xprop
     for size in 16 22 24 48 64 128 256; do
         sizes+=("$size=$BUILD_DIR/dist/icons/$size/ru.grokhty.Grokhty.png")
     done
