@@ -1,6 +1,7 @@
 """signal-audit.py ROOT < `perf script` of signal:signal_generate and sched:sched_process_fork:
 counts the signals that processes below ROOT sent, and names each that went outside the
-sender's own test (the subtree of the sender's ancestor just below ROOT). Signals the kernel
+sender's own test (the subtree of the sender's ancestor just below ROOT), and each that a
+process outside ROOT's tree sent into it. Signals the kernel
 makes (a child's end, a timer, a fault) are counted apart, whatever task ran at the time.
 Exits 1 if any went outside."""
 
@@ -15,6 +16,7 @@ lineage = {}
 in_tree = {root: True}
 counts = collections.Counter()
 bad = []
+strangers = []
 
 
 def ancestors(tid):
@@ -34,6 +36,9 @@ for line in sys.stdin:
         in_tree[child] = root in ancestors(child)
     elif name == "signal:signal_generate":
         if not in_tree.get(tid, False) and tid != root:
+            # A process outside the run that signals one of the run's: another run's stale id.
+            if in_tree.get(int(fields["pid"]), False) and int(fields["code"]) <= 0:
+                strangers.append(line.strip())
             continue
         target, sig = int(fields["pid"]), int(fields["sig"])
         sender_chain = ancestors(tid)
@@ -55,5 +60,8 @@ for key, value in sorted(counts.items()):
 print(f"processes made in ctest's tree: {sum(1 for v in in_tree.values() if v) - 1}")
 print(f"signals outside the sender's test: {len(bad)}")
 for line in bad[:30]:
+    print("  " + line)
+print(f"signals from outside the run to its processes: {len(strangers)}")
+for line in strangers[:30]:
     print("  " + line)
 sys.exit(1 if bad else 0)
