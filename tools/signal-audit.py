@@ -1,9 +1,8 @@
-"""signal-audit.py ROOT < `perf script` of signal:signal_generate and sched:sched_process_fork:
-counts the signals that processes below ROOT sent, and names each that went outside the
-sender's own test (the subtree of the sender's ancestor just below ROOT), and each that a
-process outside ROOT's tree sent into it. Signals the kernel
-makes (a child's end, a timer, a fault) are counted apart, whatever task ran at the time.
-Exits 1 if any went outside."""
+"""signal-audit.py ROOT < `perf script` of signal:signal_generate, sched:sched_process_fork
+and sched:sched_process_exit: counts the signals that processes below ROOT sent, names each that
+went outside the sender's own test (the subtree of the sender's ancestor just below ROOT), and
+each that a process outside ROOT's tree sent into it. Signals the kernel makes (a child's end, a
+timer, a fault) are counted apart, whatever task ran at the time. Exits 1 if any went outside."""
 
 import collections
 import re
@@ -17,6 +16,7 @@ in_tree = {root: True}
 counts = collections.Counter()
 bad = []
 strangers = []
+ended = set()
 
 
 def ancestors(tid):
@@ -33,11 +33,16 @@ for line in sys.stdin:
     if name == "sched:sched_process_fork":
         parent, child = int(fields["pid"]), int(fields["child_pid"])
         lineage[child] = [parent] + lineage.get(parent, [])
+        ended.discard(child)
         in_tree[child] = root in ancestors(child)
+    elif name == "sched:sched_process_exit":
+        # The id may name a stranger from now on.
+        ended.add(tid)
     elif name == "signal:signal_generate":
         if not in_tree.get(tid, False) and tid != root:
             # A process outside the run that signals one of the run's: another run's stale id.
-            if in_tree.get(int(fields["pid"]), False) and int(fields["code"]) <= 0:
+            target = int(fields["pid"])
+            if in_tree.get(target, False) and target not in ended and int(fields["code"]) <= 0:
                 strangers.append(line.strip())
             continue
         target, sig = int(fields["pid"]), int(fields["sig"])

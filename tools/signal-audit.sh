@@ -10,7 +10,8 @@ set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A large buffer: under a fast load perf drops events it has no room for.
-perf record -q -a -m 16M -e signal:signal_generate -e sched:sched_process_fork -o "$work/perf.data" &
+perf record -q -a -m 16M -e signal:signal_generate -e sched:sched_process_fork \
+    -e sched:sched_process_exit -o "$work/perf.data" &
 perf=$!
 # perf takes a moment to set its probes up on every processor.
 sleep 3
