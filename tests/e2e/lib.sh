@@ -43,17 +43,16 @@ alive() {
         [[ ${fields[19]} == "${e2e_started[$1]}" && ${fields[0]} != [ZX] ]]
 }
 
-# signal_own SIGNAL PID...: sends SIGNAL to each process the test started under those ids
-# that still runs; fails the test where one has ended already.
+# signal_own SIGNAL PID: sends SIGNAL to the process the test started under that id, if it
+# still runs; else fails the test, with the status it ended with (a signal from elsewhere, say).
 signal_own() {
-    local signal=$1 pid targets=()
-    shift
-    for pid; do
-        [[ -n ${e2e_started[$pid]-} ]] || fail "SIG$signal: process $pid is not this test's, or had ended as it started"
-        targets+=("$pid:${e2e_started[$pid]}")
-    done
-    python3 "$e2e_lib/signal_own.py" "$signal" "${targets[@]}" ||
-        fail "SIG$signal: a process of $* had ended already"
+    local signal=$1 pid=$2 status=0
+    [[ -n ${e2e_started[$pid]-} ]] ||
+        fail "SIG$signal: process $pid is not this test's, or had ended as it started"
+    python3 "$e2e_lib/signal_own.py" "$signal" "$pid:${e2e_started[$pid]}" && return
+    wait "$pid" 2>/dev/null || status=$?
+    ((status <= 128)) || status="$status (signal $((status - 128)))"
+    fail "SIG$signal: process $pid had ended already, with status $status"
 }
 
 e2e_lib=$(dirname "${BASH_SOURCE[0]}")
