@@ -8,6 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${PACKAGE_DIR:-build/package}
 rm -rf "$out"
+mkdir -p "$out"
+if ! command -v dpkg-buildpackage >/dev/null; then
+    echo "SKIP: dpkg-buildpackage is missing here (package dpkg-dev)"
+    exit 77
+fi
 tools/source-tree.sh "$out/grokhty"
 echo "Building the Debian packages in $out (log: $out/build.log)"
 if ! (cd "$out/grokhty" && dpkg-buildpackage -us -uc -b -j"$(nproc)" "$@") >"$out/build.log" 2>&1; then

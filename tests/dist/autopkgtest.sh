@@ -12,6 +12,11 @@ cd "$(dirname "$0")/../.."
 source tests/dist/own-packages.sh
 skip_without_root "autopkgtest on this machine needs root; the package's own tests did not run."
 skip_if_on_machine grokhty
+skip_without_deb "$deb"
+if ! command -v autopkgtest >/dev/null; then
+    echo "SKIP: autopkgtest is missing here (package autopkgtest)"
+    exit 77
+fi
 tmp=$(mktemp -d)
 trap 'remove_own; rm -rf "$tmp"' EXIT
 trap "exit 1" INT TERM HUP

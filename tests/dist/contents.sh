@@ -8,6 +8,8 @@ source "$(dirname "$0")/../e2e/lib.sh"
 dir=${1:?usage: contents.sh DIRECTORY-OF-THE-DEB-FILES}
 deb=$(echo "$dir"/grokhty_*_amd64.deb)
 dbgsym=$(echo "$dir"/grokhty-dbgsym_*_amd64.deb)
+needs dpkg-deb lintian desktop-file-validate appstreamcli
+[[ -e $deb ]] || skip "package_build made no package in $dir (it was skipped)"
 
 id=ru.grokhty.Grokhty
 wanted=(

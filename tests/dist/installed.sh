@@ -19,26 +19,18 @@ if [[ $where == --installed ]]; then
 else
     skip_if_on_machine grokhty
     deb=$(readlink -f "$(echo "$where"/grokhty_*_amd64.deb)")
+    [[ -e $deb ]] || skip "package_build made no package in $where (it was skipped)"
 fi
 
 user=grokhty-test-$$
 home=$e2e_tmp/home
 
-# Ends the test user's processes by their ids, removes the user, then purges the packages
+# Ends the test's processes, then the test user's, removes the user, then purges the packages
 # the test installed.
 undo() {
-    local pid
-    for pid in "${e2e_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    stop_own
     if id "$user" >/dev/null 2>&1; then
-        # A process that ends while find reads /proc makes find fail; that one needs no kill.
-        # Only this machine's own: a chroot beside it, such as a clean build's, may run its
-        # own user under the same number.
-        { find /proc -maxdepth 1 -regex '/proc/[0-9]+' -user "$user" -printf '%f\n' 2>/dev/null ||
-            true; } | while read -r pid; do
-            [[ $(readlink "/proc/$pid/root" 2>/dev/null) != / ]] || kill -KILL "$pid" 2>/dev/null || true
-        done
+        python3 "$e2e_lib/signal_own.py" --user "$user" KILL
         userdel "$user" || echo "could not remove the user $user" >&2
     fi
     remove_own
@@ -55,14 +47,17 @@ fi
 # The X server lets every local client in; the user's home sits in the test's directory.
 useradd --home-dir "$home" --no-create-home --shell /usr/sbin/nologin --user-group "$user"
 chmod 0711 "$e2e_tmp"
-mkdir -m 0700 "$home"
-chown "$user:$user" "$home"
+mkdir -m 0700 "$home" "$e2e_tmp/user-runtime"
+chown "$user:$user" "$home" "$e2e_tmp/user-runtime"
 start_x
 # The command a desktop runs from the menu, as it stands in the installed entry.
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/ru.grokhty.Grokhty.desktop)
 [[ $command == grokhty-launch ]] || fail "the menu entry runs '$command'"
+# A desktop session gives the user a runtime folder; without one, Qt makes one in /tmp that
+# outlives the user. No session bus: the game would start one of its own.
 run_in "$home" runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
-    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games "$command"
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/games XDG_RUNTIME_DIR="$e2e_tmp/user-runtime" \
+    DBUS_SESSION_BUS_ADDRESS=disabled: "$command"
 window=$(wait_window 'Grokhty v2.0')
 "$XCLOSE" "$window"
 expect_exit 0

@@ -26,6 +26,14 @@ skip_without_root() {
     exit 77
 }
 
+# skip_without_deb FILE: ends the test as skipped where package_build made no package, since
+# it was skipped itself.
+skip_without_deb() {
+    [[ -e $1 ]] && return
+    echo "SKIP: package_build made no package $1 (it was skipped)"
+    exit 77
+}
+
 # skip_if_on_machine NAME: ends the test as skipped where the package is there already, since
 # purging it afterwards would take what the test did not bring.
 skip_if_on_machine() {

@@ -7,8 +7,18 @@ set -euo pipefail
 
 dir=$(readlink -f "${1:?usage: reproducible.sh DIRECTORY-OF-THE-DEB-FILES}")
 cd "$(dirname "$0")/../.."
+if ! command -v dpkg-buildpackage >/dev/null; then
+    echo "SKIP: dpkg-buildpackage is missing here (package dpkg-dev)"
+    exit 77
+fi
+if [[ -z $(find "$dir" -maxdepth 1 -name '*.deb' 2>/dev/null) ]]; then
+    echo "SKIP: package_build made no package in $dir (it was skipped)"
+    exit 77
+fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+# The build's tools keep their temporary files in the test's folder, which goes with it.
+export TMPDIR=$tmp
 
 tree=$tmp/elsewhere/grokhty-src
 tools/source-tree.sh "$tree"

@@ -47,6 +47,7 @@ convert "$icon" -alpha extract -fill black +opaque white "$e2e_tmp/opaque.png"
 opaque=$(convert "$e2e_tmp/opaque.png" -format '%[fx:int(mean*w*h+0.5)]' info:)
 ((opaque > 0)) || fail "the 16-pixel icon $icon has no opaque pixel to compare"
 
+needs icewm import convert compare
 start_x
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
@@ -57,7 +58,7 @@ socket=grokhty-caption-$$
 start_weston "$socket"
 draw_windows "$play" "$e2e_tmp/wayland" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
     --windows-only || fail "drawing the windows on Weston: $(<"$e2e_tmp/wayland.log")"
-kill "$weston_pid"
+signal_own TERM "$weston_pid"
 convert "$e2e_tmp/wayland/form1.png" -crop "16x16$own_icon_at" +repage "$e2e_tmp/wayland.png"
 
 mkdir "$e2e_tmp/icewm-config"
@@ -65,7 +66,7 @@ echo "Theme=\"$theme_name\"" >"$e2e_tmp/icewm-config/theme"
 # No taskbar: nothing of icewm's own opens besides the frames.
 echo 'ShowTaskBar=0' >"$e2e_tmp/icewm-config/preferences"
 ICEWM_PRIVCFG=$e2e_tmp/icewm-config icewm >"$e2e_tmp/icewm.log" 2>&1 &
-e2e_pids+=("$!")
+own "$!"
 wait_for 10 "icewm" manager_runs
 
 start_game "$play"
@@ -77,5 +78,5 @@ wait_for_quietly 10 same_as_own "$at" ||
     fail "$(differing "$e2e_tmp/icewm.png" "$e2e_tmp/wayland.png") of the icon's $opaque opaque" \
         "pixels differ between icewm's caption at $at ($e2e_tmp/icewm.png) and the game's own" \
         "($e2e_tmp/wayland.png)"
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0

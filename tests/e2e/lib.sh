@@ -9,23 +9,93 @@ set -euo pipefail
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0
 
 e2e_tmp=$(mktemp -d)
+# What the test runs keeps its temporary files there too, so that they go with the test's
+# folder: lintian, for one, leaves a file in /tmp.
+export TMPDIR=$e2e_tmp
 e2e_pids=()
 game_pid=
+# The start time (field 22 of /proc/PID/stat) of each process the test started, by its id:
+# an id that the machine has handed on to another process since names a stranger.
+declare -A e2e_started=()
+
+# own PID: notes PID, a process the test has just started in the background, as its own while
+# it runs. Only a child of this shell counts: an id that has ended already names no child here.
+own() {
+    local fields
+    proc_fields "$1" || return 0
+    [[ ${fields[1]} == "$BASHPID" ]] || return 0
+    e2e_started[$1]=${fields[19]}
+    e2e_pids+=("$1")
+}
+
+# proc_fields PID: the fields of /proc/PID/stat from the state on into the array "fields" of
+# the caller (fields[0] is field 3, the state; fields[1] the parent; fields[19] the start time).
+proc_fields() {
+    local line
+    { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+    read -ra fields <<<"${line##*) }"
+}
+
+# alive PID: the process the test started under PID still runs, and is not a zombie.
+alive() {
+    local fields
+    [[ -n ${e2e_started[$1]-} ]] && proc_fields "$1" &&
+        [[ ${fields[19]} == "${e2e_started[$1]}" && ${fields[0]} != [ZX] ]]
+}
+
+# signal_own SIGNAL PID: sends SIGNAL to the process the test started under that id, if it
+# still runs; else fails the test, with the status it ended with (a signal from elsewhere, say).
+signal_own() {
+    local signal=$1 pid=$2 status=0
+    [[ -n ${e2e_started[$pid]-} ]] ||
+        fail "SIG$signal: process $pid is not this test's, or had ended as it started"
+    python3 "$e2e_lib/signal_own.py" "$signal" "$pid:${e2e_started[$pid]}" && return
+    wait "$pid" 2>/dev/null || status=$?
+    ((status <= 128)) || status="$status (signal $((status - 128)))"
+    fail "SIG$signal: process $pid had ended already, with status $status"
+}
+
+e2e_lib=$(dirname "${BASH_SOURCE[0]}")
+
+# stop_own: sends SIGTERM to every process the test started that still runs.
+stop_own() {
+    local pid targets=()
+    for pid in "${e2e_pids[@]}"; do
+        targets+=("$pid:${e2e_started[$pid]}")
+    done
+    # A stopped process takes its TERM only once it is continued.
+    ((${#targets[@]} == 0)) || python3 "$e2e_lib/signal_own.py" --cont TERM "${targets[@]}" || true
+}
 
 e2e_cleanup() {
-    local pid
-    for pid in "${e2e_pids[@]}"; do
-        # A stopped process takes its TERM only once it is continued.
-        if kill "$pid" 2>/dev/null; then kill -CONT "$pid" 2>/dev/null || true; fi
-    done
+    stop_own
     [[ -z ${KEEP_E2E_TMP-} ]] || cp -a "$e2e_tmp" "$KEEP_E2E_TMP.$$"
     rm -rf "$e2e_tmp"
 }
 trap e2e_cleanup EXIT
+# A test killed outright runs no trap: its folder goes all the same.
+if command -v python3 >/dev/null; then
+    python3 "$e2e_lib/janitor.py" "$$" "$e2e_tmp" </dev/null >/dev/null 2>&1
+fi
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# skip WHY: ends the test as skipped (status 77), saying in one line what did not run and why;
+# on stderr, which a command substitution that calls it does not take.
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+# needs TOOL...: skips the test where one of the programs it runs is missing.
+needs() {
+    local tool
+    for tool; do
+        command -v "$tool" >/dev/null || skip "$tool is missing here (see tools/packages.txt)"
+    done
 }
 
 # wait_for SECONDS WHAT COMMAND...: retries COMMAND until it succeeds, or fails the test.
@@ -49,15 +119,19 @@ wait_for_quietly() {
 # start_x: starts Xvfb on a free display (-displayfd picks one, so tests run in parallel)
 # and points DISPLAY at it.
 start_x() {
+    needs Xvfb xdotool
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
         3>"$e2e_tmp/display" >"$e2e_tmp/xvfb.log" 2>&1 &
-    e2e_pids+=("$!")
+    own "$!"
     wait_for 10 "the X server" x_ready "$!"
     DISPLAY=:$(<"$e2e_tmp/display")
     export DISPLAY
     export QT_QPA_PLATFORM=xcb
-    # Qt keeps its runtime files there; the test's own directory keeps tests apart.
-    export XDG_RUNTIME_DIR=$e2e_tmp
+    # Qt keeps its runtime files there; the test's own directory keeps tests apart. Qt takes
+    # only a folder of mode 0700, else it makes one in /tmp that outlives the test, and a test
+    # may open its own directory to others.
+    [[ -d $e2e_tmp/runtime ]] || mkdir -m 0700 "$e2e_tmp/runtime"
+    export XDG_RUNTIME_DIR=$e2e_tmp/runtime
     # No session bus: a game would otherwise start one of its own for this display, which
     # outlives the test. A test that needs the bus starts a private one.
     export DBUS_SESSION_BUS_ADDRESS=disabled:
@@ -68,6 +142,7 @@ start_x() {
 start_weston() {
     local socket=$1 log=$e2e_tmp/$1.log
     shift
+    needs weston
     # Weston's X11 back end takes its pointer's place only from an X Enter event. A pointer that
     # starts inside Weston's window never enters it, so Weston would keep its own at (0, 0) and
     # clamp every later move; parked outside, the first move enters where it goes.
@@ -77,7 +152,7 @@ start_weston() {
     weston --config="$e2e_tmp/weston.ini" --backend=x11-backend.so --socket="$socket" \
         --width=1000 --height=740 --idle-time=0 --use-pixman "$@" >"$log" 2>&1 &
     weston_pid=$!
-    e2e_pids+=("$weston_pid")
+    own "$weston_pid"
     wait_for 10 "Weston" test -S "$XDG_RUNTIME_DIR/$socket"
     # Keys go to the X window with the focus: Weston's, which passes them to its focused client.
     wait_for 10 "Weston's window" grep -q 'x11 output .* window id' "$log"
@@ -86,7 +161,7 @@ start_weston() {
 
 x_ready() {
     grep -qs '^[0-9]' "$e2e_tmp/display" && return
-    kill -0 "$1" 2>/dev/null || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"
+    alive "$1" || fail "Xvfb did not start: $(<"$e2e_tmp/xvfb.log")"
     return 1
 }
 
@@ -111,17 +186,20 @@ draw_windows() {
 
 # manager_runs: a window manager has taken the screen.
 manager_runs() {
+    needs xprop
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
 # framed WINDOW: a window manager has drawn its frame around WINDOW.
 framed() {
+    needs xprop
     ! xprop -id "$1" _NET_FRAME_EXTENTS | grep -q 'not found'
 }
 
 # client_place WINDOW: prints the left, top, width and height of WINDOW itself on the screen,
 # its frame left out; xdotool counts the frame in where a window manager has reparented it.
 client_place() {
+    needs xwininfo
     xwininfo -id "$1" | sed -n 's/^ *\(Absolute upper-left [XY]\|Width\|Height\): *//p' |
         tr '\n' ' '
 }
@@ -130,23 +208,30 @@ client_place() {
 # manager has drawn around WINDOW, all 0 without one.
 frame_extents() {
     local extents
+    needs xprop
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS)
     if [[ $extents == *'not found'* ]]; then echo 0 0 0 0; else
         grep -o '[0-9, ]*$' <<<"$extents" | tr -d ,
     fi
 }
 
-# start_session_bus: a private session bus for the test's programs.
+# start_session_bus: a private session bus for the test's programs, a child of the test with
+# its socket in the test's directory: dbus-launch's would leave its socket in /tmp.
 start_session_bus() {
-    eval "$(dbus-launch --sh-syntax)"
-    e2e_pids+=("$DBUS_SESSION_BUS_PID")
+    needs dbus-daemon dbus-send
+    local socket=$e2e_tmp/session-bus
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$socket" \
+        >>"$e2e_tmp/session-bus.log" 2>&1 &
+    own "$!"
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$socket
+    wait_for 10 "the session bus" test -S "$socket"
 }
 
 # start_a11y_bus: a private session bus and, on it, the accessibility bus with its registry.
 start_a11y_bus() {
     start_session_bus
     /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$e2e_tmp/a11y.log" 2>&1 &
-    e2e_pids+=("$!")
+    own "$!"
     # The game and the reader each look for it once, as they start.
     wait_for 10 "the accessibility bus" a11y_bus_ready
 }
@@ -159,6 +244,7 @@ a11y_bus_ready() {
 # two_layouts: a Latin and a Russian keyboard layout, as Russian players have, with Scroll
 # Lock between them; the Latin one is on.
 two_layouts() {
+    needs setxkbmap
     setxkbmap -layout us,ru -option grp:sclk_toggle
     current_layout=latin
 }
@@ -211,7 +297,7 @@ run_in() {
     shift
     (cd "$dir" && exec "$@") >>"$e2e_tmp/game.log" 2>&1 &
     game_pid=$!
-    e2e_pids+=("$game_pid")
+    own "$game_pid"
 }
 
 # start_game DIR: starts the game binary in DIR.
@@ -228,7 +314,7 @@ expect_exit() {
 }
 
 game_ended() {
-    ! kill -0 "$game_pid" 2>/dev/null
+    ! alive "$game_pid"
 }
 
 # visible_window REGEX: prints the id of a mapped window whose title matches; fails if none.
@@ -388,6 +474,7 @@ le32() {
 # it, as four little-endian bytes, then the name in Windows-1251 and the zero.
 name_field() {
     local length
+    needs iconv
     length=$(printf '%s' "$1" | iconv -f UTF-8 -t CP1251 | wc -c)
     le32 $((length + 1))
     printf '%s' "$1" | iconv -f UTF-8 -t CP1251
@@ -428,6 +515,7 @@ expect_files() {
 
 # expect_over WINDOW MAIN: the desktop is told to keep WINDOW over the game's MAIN window.
 expect_over() {
+    needs xprop
     [[ $(xprop -id "$1" WM_TRANSIENT_FOR) == *"window id # $(printf '0x%x' "$2")" ]] ||
         fail "window $1 is not transient for the main window: $(xprop -id "$1" WM_TRANSIENT_FOR)"
 }
@@ -436,6 +524,7 @@ expect_over() {
 # picture and the other sizes of the desktop's icon.
 expect_game_icon() {
     local size sizes=("32=$PICTURES_DIR/icon.xpm")
+    needs xprop
     for size in 16 22 24 48 64 128 256; do
         sizes+=("$size=$BUILD_DIR/dist/icons/$size/ru.grokhty.Grokhty.png")
     done

@@ -25,7 +25,7 @@ start_orca() {
         XDG_CACHE_HOME=$home/.cache GSETTINGS_BACKEND=memory SPEECHD_CMD=/bin/false \
         LC_ALL=C.UTF-8 /usr/bin/python3 "$here/orca_logged.py" "$e2e_tmp/orca.log" \
         >"$e2e_tmp/orca.out" 2>&1 &
-    e2e_pids+=("$!")
+    own "$!"
     wait_for 30 "Orca to speak" heard_since 0 'Screen reader on.'
 }
 
@@ -204,7 +204,7 @@ start_x
 two_layouts
 start_a11y_bus
 openbox >"$e2e_tmp/openbox.log" 2>&1 &
-e2e_pids+=("$!")
+own "$!"
 start_orca
 
 play=$(new_play_dir)

@@ -51,13 +51,14 @@ every_window_centred() {
     wait_for 10 "the box to close" window_gone "$id"
 }
 
+needs openbox import
 start_x
 every_window_centred no
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 
 openbox >"$e2e_tmp/openbox.log" 2>&1 &
-e2e_pids+=("$!")
+own "$!"
 wait_for 10 "openbox" manager_runs
 every_window_centred yes
 
@@ -72,7 +73,7 @@ xdotool key alt+Tab
 wait_for 10 "the help to come back with the keys" focused "$help"
 keys_to "$help" Escape
 wait_for 10 "the main window to take the keys" focused "$window"
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 
 # At twice the size the help is taller than the screen: centred across, its caption at the top.
@@ -88,5 +89,5 @@ read -r left top width _ <<<"$(outer "$help")"
 off=$((left - (1024 - width) / 2))
 ((off >= -1 && off <= 1 && top == 0)) ||
     fail "the help at scale 2 with its frame is at ($left, $top), not at the top in the middle"
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0

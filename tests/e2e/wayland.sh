@@ -120,6 +120,7 @@ changed_since() {
     ! cmp -s "$1" "$2"
 }
 
+needs mutter import
 start_x
 socket=grokhty-wayland-$$
 start_weston "$socket"
@@ -193,7 +194,7 @@ at=$(caption_of "$main" 414)
 read -r left top width <<<"$at"
 xdotool mousemove $((left + width - 26)) $((top + 9)) click 1
 wait_for 5 "the game to ask to be minimized" minimized
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 
 # Alt+Space and the caption's icon open the window menu. After its Move the next press drags
@@ -213,18 +214,18 @@ xdotool mousemove $((left + 8)) $((top + 8)) click 1
 wait_for 5 "the window menu to open from the icon" popups_past $((popups + 1))
 xdotool key --delay 100 Up Up Return
 wait_for 5 "Minimize in the window menu to minimize the game" minimized_twice
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 
 # mutter, nested in the same X server, from the same play directory.
-kill "$weston_pid"
+signal_own TERM "$weston_pid"
 start_session_bus
 # The game's log starts anew for mutter; Weston's is kept beside it.
 mv "$log" "$e2e_tmp/weston-game.log"
 socket=grokhty-mutter-$$
 MUTTER_DEBUG_DUMMY_MODE_SPECS=1000x740 mutter --wayland --nested --no-x11 \
     --wayland-display="$socket" >"$e2e_tmp/mutter.log" 2>&1 &
-e2e_pids+=("$!")
+own "$!"
 wait_for 10 "mutter" test -S "$XDG_RUNTIME_DIR/$socket"
 wait_for 10 "mutter's window" mutter_window >/dev/null
 xdotool windowfocus --sync "$(mutter_window)"

@@ -4,6 +4,7 @@
 #include "game/SaveFiles.h"
 #include "game/SaveLock.h"
 #include "tests/game/NextFlock.h"
+#include "tests/support/Pidfd.h"
 #include "tests/support/PlayDir.h"
 #include "tests/support/Privilege.h"
 #include "tests/support/RuntimeDir.h"
@@ -65,6 +66,8 @@ public:
         close(ready[0]);
     }
     ~Holder() {
+        // kill(-1) would reach every process this user may signal.
+        if (pid_ <= 0) return;
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
@@ -153,15 +156,19 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
     struct sigaction action = {};
     action.sa_handler = NoteSignal; // no SA_RESTART: the kernel does not restart the call
     ASSERT_EQ(sigaction(SIGUSR1, &action, nullptr), 0);
-    const pid_t self = getpid();
+    // The helper signals this process through a pidfd: once this one has ended, its id may
+    // name another.
+    const pid_t tester = getpid();
+    const int self = PidfdOpen(tester);
+    ASSERT_GE(self, 0);
     int release[2];
     ASSERT_EQ(pipe(release), 0);
     const Holder holder([&] {
         FlockOrDie("held");
         if (fork() == 0) {
-            while (!WaitsForAFlock(self))
-                usleep(1000);
-            kill(self, SIGUSR1);
+            while (!WaitsForAFlock(tester))
+                if (PidfdSignal(self, 0) != 0 || usleep(1000) != 0) _exit(1);
+            PidfdSignal(self, SIGUSR1);
             _exit(0);
         }
     });
@@ -176,6 +183,7 @@ TEST_F(LockFileTest, LockInterruptedBySignalIsTriedAgain) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(calls, 2) << "the interrupted call was not made again";
     close(fd);
+    close(self);
     signal(SIGUSR1, SIG_DFL);
 }
 

@@ -24,7 +24,7 @@ render() {
 
 # on_weston SCALE: Weston, at that output scale, on a socket of its own.
 on_weston() {
-    [[ -z ${weston_pid-} ]] || kill "$weston_pid"
+    [[ -z ${weston_pid-} ]] || signal_own TERM "$weston_pid"
     socket=grokhty-scale-$1-$$
     start_weston "$socket" --scale="$1"
 }

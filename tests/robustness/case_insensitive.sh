@@ -13,17 +13,9 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=clients.sh
 source "$(dirname "$0")/clients.sh"
 
-skip() {
-    echo "SKIP: $*"
-    exit 77
-}
-
-[[ $(id -u) == 0 ]] || skip "only root may attach a loop device and mount a file system"
+need_root "attach a loop device and mount a file system"
 [[ -c /dev/fuse ]] || skip "there is no /dev/fuse here, so no file system can be mounted through FUSE"
-for tool in mkfs.exfat mount.exfat-fuse losetup setpriv; do
-    command -v "$tool" >/dev/null ||
-        skip "$tool is missing (packages exfatprogs, exfat-fuse, util-linux)"
-done
+needs mkfs.exfat mount.exfat-fuse losetup setpriv
 
 stick=$e2e_tmp/stick
 loop=
@@ -35,10 +27,7 @@ settled_ivan() {
 
 # The games go first, then the mount and the loop device, then the rest; whatever happens.
 unmount_stick() {
-    local pid
-    for pid in "${e2e_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    stop_own
     wait 2>/dev/null || true
     if mountpoint -q "$stick"; then
         umount "$stick" 2>/dev/null || umount -l "$stick"

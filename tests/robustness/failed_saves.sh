@@ -78,11 +78,11 @@ saved_pocket "$play/vasya.dat" vasya 20 >/dev/null
 echo "«Выход» after a failed save: saved at the end, or a box says it was not"
 
 throw_unsaved 1
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 saved_pocket "$play/vasya.dat" vasya 10 30 40 >/dev/null
 throw_unsaved 1,2
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 saved_pocket "$play/vasya.dat" vasya 20 >/dev/null
 grep -q ' $ не сохранён' "$e2e_tmp/game.log" || fail "the game said nothing of the lost pocket"

@@ -9,10 +9,11 @@
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$0")/../e2e/lib.sh"
 
-# state DIR: every entry below DIR with its kind, mode and link, then every file's bytes.
+# state DIR: every entry below DIR with its kind, mode and link, then the bytes of every file
+# the test may read: a plain user's test reads no file it made unreadable.
 state() {
     (cd "$1" && find . -printf '%y %m %p %l\n' | LC_ALL=C sort &&
-        find . -type f -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
+        find . -type f -readable -print0 | LC_ALL=C sort -z | xargs -0r sha256sum)
 }
 
 # modes PLAY: the modes of both save files, or of the files their links lead to.
@@ -142,16 +143,26 @@ throw_and_check() {
 # until_saved PLAY FILE: waits for the throw's save of FILE; a failure tells what both hold.
 until_saved() {
     wait_for_quietly 20 saved "$1" "$2" ||
-        fail "$2 was not saved: $("$SAVECHECK" player "$1/vasya.dat" 2>&1)," \
-            "$("$SAVECHECK" record "$1/rekord.rek" 2>&1)"
+        fail "$2 was not saved: $(decoded player "$1/vasya.dat")," \
+            "$(decoded record "$1/rekord.rek")"
+}
+
+# decoded player|record FILE: what savecheck reads in FILE. Only a plain file: savecheck would
+# wait for ever on a pipe put in its place, until the game's save replaces it.
+decoded() {
+    [[ -f $2 ]] || {
+        echo "$2 is no plain file"
+        return 1
+    }
+    "$SAVECHECK" "$1" "$2" 2>&1
 }
 
 # saved PLAY FILE: FILE holds what a settled throw of 10 from 20 writes: a pocket of 10, 30
 # or 40 (lost, a pair, three of a kind), or a best result of that with its holder.
 saved() {
     case ${2#kept.} in
-    vasya.dat) [[ $("$SAVECHECK" player "$1/$2" 2>/dev/null) =~ ^player\ vasya\ (10|30|40)$ ]] ;;
-    rekord.rek) [[ $("$SAVECHECK" record "$1/$2" 2>/dev/null) =~ ^record\ (10|30|40)\ vasya$ ]] ;;
+    vasya.dat) [[ $(decoded player "$1/$2") =~ ^player\ vasya\ (10|30|40)$ ]] ;;
+    rekord.rek) [[ $(decoded record "$1/$2") =~ ^record\ (10|30|40)\ vasya$ ]] ;;
     esac
 }
 

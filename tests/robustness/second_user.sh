@@ -16,7 +16,7 @@ if [[ $(id -u) != 0 ]]; then
     exit 77
 fi
 need_root "play a second user, nobody, beside the player"
-id nobody >/dev/null 2>&1 || fail "there is no user nobody to play the second user"
+id nobody >/dev/null 2>&1 || skip "there is no user nobody to play the second user"
 
 # game_socket_names: the names that /proc/net/unix shows, for everyone, of the game's sockets.
 game_socket_names() {
@@ -40,7 +40,7 @@ cp "$(dirname "$0")/stranger.py" "$stranger"
 chmod 0644 "$stranger"
 install -m 0666 /dev/null "$log"
 as_stranger /usr/bin/python3 "$stranger" "$play" "$log" &
-e2e_pids+=("$!")
+own "$!"
 for held in . rekord.rek vasya.dat; do
     wait_for 10 "the stranger to lock $held" grep -qx "locked $held" "$log"
 done
@@ -64,7 +64,7 @@ here=$(stat -c '%d:%i' "$play")
     fail "the claim's lock file is not the player's alone"
 echo "nothing the stranger could read or open named the player; he tried: $(wc -l <"$log") things"
 
-kill -HUP "$game_pid"
+signal_own HUP "$game_pid"
 expect_exit 0
 [[ ! -e $play/.vasya.dat.grokhty-lock ]] || fail "the claim's lock file outlived the game"
 echo "SIGHUP under the stranger's locks: status 0"

@@ -66,7 +66,7 @@ whole "$before"
 echo "a game started during another's save: that save went on and finished whole"
 
 throw_into_save
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 whole "$before"
 echo "SIGTERM during a save: status 0 after the saves, both files whole"
@@ -74,7 +74,7 @@ echo "SIGTERM during a save: status 0 after the saves, both files whole"
 slow_game
 log_in "$window" vasya
 throw_into_save
-kill -KILL "$game_pid"
+signal_own KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 saving || fail "the killed save left no temporary file to remove"
 start_game "$play"
@@ -87,7 +87,7 @@ echo "SIGKILL during a save: its temporary file removed at the next start, both 
 # With a window of the game's own in front, the request goes through it all the same.
 name_dialog "$window" 1 nobody
 wait_window 'Грохты' >/dev/null
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 echo "SIGTERM with a message box open: status 0"
 
@@ -95,6 +95,6 @@ start_game "$play"
 window=$(wait_window 'Grokhty v2.0')
 choose_in_game_menu "$window" 1
 wait_window 'Вход в игру' >/dev/null
-kill -INT "$game_pid"
+signal_own INT "$game_pid"
 expect_exit 0
 echo "SIGINT with the name dialog open: status 0"

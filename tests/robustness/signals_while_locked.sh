@@ -45,10 +45,10 @@ fcntl.flock(os.open(".", os.O_RDONLY), fcntl.LOCK_EX)
 print("held", flush=True)
 time.sleep(3600)' "$1" >"$e2e_tmp/saver" 2>&1 &
     saver=$!
-    e2e_pids+=("$saver")
+    own "$saver"
     wait_for 10 "the saver to hold its locks" grep -qx held "$e2e_tmp/saver"
     rm "$e2e_tmp/saver"
-    kill -STOP "$saver"
+    signal_own STOP "$saver"
 }
 
 # throw_while_locked [SAVER]: a fresh play directory with the saver (stopped_saver unless
@@ -81,20 +81,20 @@ ended_unrecorded() {
     grep -q 'рекорд 30 \$ не сохранён' "$e2e_tmp/game.log" ||
         fail "the game did not say that its best result was not saved: $(<"$e2e_tmp/game.log")"
     : >"$e2e_tmp/game.log"
-    kill -KILL "$saver"
+    signal_own KILL "$saver"
     wait "$saver" 2>/dev/null || true
 }
 
 start_x
 throw_while_locked
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 ended_unrecorded
 echo "SIGTERM while another game held the locks: status 0, the best result left to it, and told"
 
 throw_while_locked
 name_dialog "$window" 1 nobody
 wait_window 'Грохты' >/dev/null
-kill -HUP "$game_pid"
+signal_own HUP "$game_pid"
 ended_unrecorded
 echo "SIGHUP with a message box open and the locks held: status 0, the best result left, and told"
 

@@ -77,7 +77,7 @@ next=$(throw_saved vasya)
     fail "vasya went from $vasya to $next on a stake of 10"
 [[ $(pocket petya) == "$petya" ]] || fail "vasya's throw changed petya's file"
 
-kill -KILL "${first[0]}"
+signal_own KILL "${first[0]}"
 wait "${first[0]}" 2>/dev/null || true
 use_game "${second[@]}"
 log_in "$window" vasya

@@ -2,6 +2,7 @@
 
 #include "game/GameState.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -21,6 +22,20 @@ void PlayDirTest::SetUp() {
 void PlayDirTest::TearDown() {
     fs::current_path(previous_);
     fs::remove_all(dir_);
+}
+
+ChildTemporaryDir::ChildTemporaryDir() {
+    if (const char* tmpdir = std::getenv("TMPDIR")) previous_ = tmpdir;
+    const fs::path dir = fs::current_path() / "child-tmp";
+    fs::create_directory(dir);
+    setenv("TMPDIR", dir.c_str(), 1);
+}
+
+ChildTemporaryDir::~ChildTemporaryDir() {
+    if (previous_)
+        setenv("TMPDIR", previous_->c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 std::string Bytes(std::initializer_list<unsigned char> bytes) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,20 @@ protected:
 private:
     std::filesystem::path previous_;
     std::filesystem::path dir_;
+};
+
+// While it lives, temporary files go into a folder inside the test's play directory. The child
+// of a threadsafe death test runs the fixture from the start and ends before any TearDown: its
+// own play directory lands in there, which the parent's TearDown removes whatever the child did.
+class ChildTemporaryDir {
+public:
+    ChildTemporaryDir();
+    ~ChildTemporaryDir();
+    ChildTemporaryDir(const ChildTemporaryDir&) = delete;
+    ChildTemporaryDir& operator=(const ChildTemporaryDir&) = delete;
+
+private:
+    std::optional<std::string> previous_;
 };
 
 // A fixture written byte by byte.

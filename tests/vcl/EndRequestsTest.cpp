@@ -1,5 +1,6 @@
 #include "vcl/EndRequests.h"
 #include "tests/support/Modal.h"
+#include "tests/support/Pidfd.h"
 #include "vcl/Form.h"
 
 #include <QCoreApplication>
@@ -33,12 +34,14 @@ TEST(EndRequestsTest, CallUnderWayGoesOnThroughTheSignal) {
     const TEndRequests requests([&] { ++ends; });
     int slow[2];
     ASSERT_EQ(pipe(slow), 0);
-    const pid_t parent = getpid();
+    // Through a pidfd: once this process has ended, its id may name another.
+    const int parent = PidfdOpen(getpid());
+    ASSERT_GE(parent, 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         usleep(100'000);
-        kill(parent, SIGTERM);
+        PidfdSignal(parent, SIGTERM);
         usleep(100'000);
         _exit(write(slow[1], "y", 1) == 1 ? 0 : 1);
     }
@@ -47,6 +50,7 @@ TEST(EndRequestsTest, CallUnderWayGoesOnThroughTheSignal) {
     EXPECT_EQ(read(slow[0], &byte, 1), 1) << "the read failed: " << std::strerror(errno);
     close(slow[0]);
     waitpid(child, nullptr, 0);
+    close(parent);
     QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1);
 }

@@ -3,6 +3,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
+#include "tests/support/PlayDir.h"
 #include "windows/UGrokhty.h"
 #include "windows/UHelp.h"
 #include "windows/URek.h"
@@ -88,6 +89,7 @@ TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
     EXPECT_EQ(exit->text().toStdString(), "Вы&ход");
     EXPECT_EQ(exit->shortcut().toString(QKeySequence::PortableText).toStdString(), "Ctrl+Q");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTemporaryDir childTemporaryDir;
     EXPECT_EXIT(PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1), "");
 }
 
