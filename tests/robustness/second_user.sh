@@ -96,7 +96,7 @@ box=$(wait_window 'Грохты')
 xdotool windowfocus --sync "$box" key Return
 wait_for 10 "the refusal to close" box_gone "$box"
 [[ $(xdotool getwindowname "$second") == 'Grokhty v2.0' ]] || fail "a second game took vasya"
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 game_pid=$first
 stake_and_throw "$window"
@@ -105,7 +105,7 @@ wait_for 10 "the winning throw in rekord.rek" holds "$play" rekord.rek "record 3
 expect_no_box 1
 [[ $(stat -c %U "$play/.rekord.rek.grokhty-lock" "$play/.vasya.dat.grokhty-lock") == \
     $'nobody\nnobody' ]] || fail "the stranger's files changed"
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 echo "the stranger's files at the lock names: the private locks guarded the saves and the player"
 
@@ -123,7 +123,7 @@ wait_for 10 "the winning throw in vasya.dat" holds "$play" vasya.dat "player vas
 confirm_box
 holds "$play" rekord.rek "record 0 " || fail "the best result was written unguarded:" \
     "$("$SAVECHECK" record "$play/rekord.rek" 2>&1)"
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 0
 grep -q 'рекорд 30 \$ не сохранён' "$e2e_tmp/game.log" ||
     fail "the end did not say the best result was lost: $(<"$e2e_tmp/game.log")"

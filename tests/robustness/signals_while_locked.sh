@@ -27,7 +27,7 @@ with open(".saver", "wb") as new:
     new.write(struct.pack("<Ii", 10, 6) + b"petya\0")
 os.rename(".saver", "rekord.rek")' "$1" "$e2e_tmp/release" >"$e2e_tmp/saver" 2>&1 &
     saver=$!
-    e2e_pids+=("$saver")
+    own "$saver"
     wait_for 10 "the saver to hold its lock" grep -qx held "$e2e_tmp/saver"
     rm "$e2e_tmp/saver"
 }
@@ -105,7 +105,7 @@ two_layouts
 for way in exit ctrl+q close; do
     for stop in going stopped; do
         throw_while_locked releasing_saver
-        [[ $stop == going ]] || kill -STOP "$saver"
+        [[ $stop == going ]] || signal_own STOP "$saver"
         case $way in
         exit) click "$window" "${at_exit[@]}" ;;
         ctrl+q) keys_to "$window" ctrl+q ;;
@@ -117,7 +117,7 @@ for way in exit ctrl+q close; do
         ! visible_window '^Грохты$' >/dev/null ||
             fail "$way told the best result lost while another game saved it"
         touch "$e2e_tmp/release"
-        [[ $stop == going ]] || kill -CONT "$saver"
+        [[ $stop == going ]] || signal_own CONT "$saver"
         wait "$saver" || fail "the saver did not end its save"
         expect_exit "$([[ $way == close ]] && echo 0 || echo 1)"
         holds "$play" rekord.rek "record 30 vasya" || fail "$way did not write the best result" \
@@ -133,7 +133,7 @@ throw_while_locked
 click "$window" "${at_exit[@]}"
 sleep 1
 ! game_ended || fail "«Выход» gave up the best result before the signal: $(<"$e2e_tmp/game.log")"
-kill -TERM "$game_pid"
+signal_own TERM "$game_pid"
 expect_exit 1
 holds "$play" rekord.rek "record 0 " || fail "the best result was written past the lock:" \
     "$("$SAVECHECK" record "$play/rekord.rek" 2>&1)"
