@@ -3,8 +3,14 @@
 # is taken down when the sourcing script exits, passed or failed: its processes are killed,
 # its mounts undone deepest first, then it is removed without crossing into another file
 # system, and with it the scratch directory $debian_scratch, which holds the trees. Where no
-# tree can be made (without root or mmdebstrap), sourcing this exits 77: skipped.
+# tree can be made (without root or mmdebstrap), or inside a tree made here, whose run leaves
+# the trees to the machine that made it, sourcing this exits 77: skipped.
 
+debian_tree_mark=/etc/grokhty-debian-tree
+if [[ -e $debian_tree_mark ]]; then
+    echo "SKIP: this is a tree made by tools/debian-tree.sh; it makes no trees of its own."
+    exit 77
+fi
 if ((EUID != 0)) || ! command -v mmdebstrap >/dev/null; then
     echo "SKIP: trees of another Debian release need root and mmdebstrap."
     exit 77
@@ -29,6 +35,7 @@ debian_tree() {
     debian_trees+=("$dir")
     tar --extract --file="$debian_scratch/$1.tar" --directory="$dir"
     cp /etc/resolv.conf "$dir/etc/resolv.conf"
+    echo "A tree of $1 made by tools/debian-tree.sh" >"$dir$debian_tree_mark"
     debian_mount "$dir/proc" -t proc proc
     debian_mount "$dir/sys" -t sysfs sysfs
     debian_mount "$dir/dev" --bind /dev

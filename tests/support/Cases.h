@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <ostream>
 #include <string>
 
@@ -12,12 +13,13 @@ inline constexpr auto ByLabel = [](const auto& info) { return std::string(info.p
 // file keeps its tables in the unnamed namespace, so the printer is there too.
 namespace {
 
-// A case of a table by its label, in the name ctest lists and in a failure's message.
+// A case of a table: a struct whose label names it. Said without a requires expression,
+// whose layout Debian 12's and 13's clang-format disagree on.
 template <class Case>
-requires requires(const Case& c) {
-    std::string(c.label);
-}
-void PrintTo(const Case& c, std::ostream* os) {
+concept Labelled = std::constructible_from<std::string, decltype(Case::label)>;
+
+// A case of a table by its label, in the name ctest lists and in a failure's message.
+template <Labelled Case> void PrintTo(const Case& c, std::ostream* os) {
     *os << c.label;
 }
 

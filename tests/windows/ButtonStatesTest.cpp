@@ -67,7 +67,11 @@ TEST_P(StepsTest, LeaveTheButtonsOfTheStateTheyReach) {
     EXPECT_EQ(GameButtonStates(), GetParam().buttons);
 }
 
-void Press(TButton* TTkubik::*button, int times = 1) {
+// A game button by its field in the game's window. The alias keeps the member pointer's
+// declarator where Debian 12's and 13's clang-format lay it out alike.
+using GameButton = TButton* TTkubik::*;
+
+void Press(GameButton button, int times = 1) {
     for (int i = 0; i < times; ++i)
         (Tkubik->*button)->Click();
 }
