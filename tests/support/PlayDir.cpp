@@ -14,6 +14,7 @@ void PlayDirTest::SetUp() {
     std::string dir = (fs::temp_directory_path() / "grokhty-test.XXXXXX").string();
     if (!mkdtemp(dir.data())) throw std::runtime_error("no temporary directory");
     dir_ = dir;
+    runtime_.emplace(fs::temp_directory_path());
     previous_ = fs::current_path();
     fs::current_path(dir_);
     game = GameState{};
@@ -22,6 +23,7 @@ void PlayDirTest::SetUp() {
 void PlayDirTest::TearDown() {
     fs::current_path(previous_);
     fs::remove_all(dir_);
+    runtime_.reset();
 }
 
 ChildTemporaryDir::ChildTemporaryDir() {

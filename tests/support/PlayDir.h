@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/RuntimeDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +12,9 @@
 #include <string_view>
 
 // Each test runs in a fresh, empty play directory with a fresh game state, because
-// the game reads and writes its files in the current directory.
+// the game reads and writes its files in the current directory. It has a runtime directory
+// of its own beside it too: the game's private locks there are named after the play
+// directory's inode, which a test running at the same time may get once this one is gone.
 class PlayDirTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -19,6 +23,7 @@ protected:
 private:
     std::filesystem::path previous_;
     std::filesystem::path dir_;
+    std::optional<RuntimeDir> runtime_;
 };
 
 // While it lives, temporary files go into a folder inside the test's play directory. The child

@@ -15,8 +15,10 @@ std::optional<std::string> Current() {
 
 } // namespace
 
-RuntimeDir::RuntimeDir() : before_(Current()) {
-    std::string dir = (fs::current_path() / "run.XXXXXX").string();
+RuntimeDir::RuntimeDir() : RuntimeDir(fs::current_path()) {}
+
+RuntimeDir::RuntimeDir(const fs::path& parent) : before_(Current()) {
+    std::string dir = (parent / "run.XXXXXX").string();
     if (!mkdtemp(dir.data())) throw std::runtime_error("no runtime directory");
     path_ = dir;
     setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@
 class RuntimeDir {
 public:
     RuntimeDir();
+    // The same, in parent.
+    explicit RuntimeDir(const std::filesystem::path& parent);
     static RuntimeDir Without();
     ~RuntimeDir();
     RuntimeDir(const RuntimeDir&) = delete;
