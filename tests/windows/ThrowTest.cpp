@@ -8,7 +8,12 @@
 #include "tests/windows/Shown.h"
 #include "windows/UGrokhty.h"
 
+#include <QImage>
+#include <QWidget>
+
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -34,6 +39,21 @@ Dice DiceShown() {
     return shown;
 }
 
+// The text a control shows stands as far from its left edge as from its right, give or take
+// the pixel an odd width leaves over.
+bool TextCentred(const TControl& control) {
+    const QImage shown = control.Widget()->grab().toImage();
+    const QRgb background = shown.pixel(0, 0);
+    int left = shown.width(), right = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return right >= 0 && std::abs(left - (shown.width() - 1 - right)) <= 1;
+}
+
 // A player "Тест" in a new game has staked 10 of the 20 and thrown. The generator has
 // then given 24 dice at start and 4 at the new game; each roll tick takes the next three.
 class ThrowTest : public GameWindowsTest {
@@ -55,6 +75,7 @@ protected:
         EXPECT_EQ(game.bank, 0u);
         EXPECT_EQ(GameButtonStates(), kReady);
         EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    " + std::to_string(pocket) + " $");
+        EXPECT_TRUE(TextCentred(*Tkubik->Karman)) << "the pocket is not shown centred";
         EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    0 $");
     }
 };
