@@ -34,14 +34,19 @@ TEST(TimerTest, AHandlerStopsItsTimerAndEnablingStartsItAgain) {
     }
 }
 
+// It ticks again and again without being asked; a busy machine may take its time, so the
+// loop waits for the ticks, not for a span, and gives up only long after.
 TEST(TimerTest, RunsWithoutEndFromCreation) {
+    constexpr int kTicks = 3;
     int ticks = 0;
-    TTimer timer(2, [&] { ++ticks; });
     QEventLoop loop;
-    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    TTimer timer(2, [&] {
+        if (++ticks == kTicks) loop.quit();
+    });
+    QTimer::singleShot(30'000, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_TRUE(timer.Enabled());
-    EXPECT_GT(ticks, 1);
+    EXPECT_EQ(ticks, kTicks) << "the timer stopped ticking";
 }
 
 } // namespace
