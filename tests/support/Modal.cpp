@@ -78,6 +78,9 @@ void FailAndCloseInItsLoop(QWidget* window) {
 }
 
 class UnansweredModals : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
@@ -125,7 +128,7 @@ std::vector<std::string> MessagesDuring(const std::function<void()>& action, Ans
 }
 
 void FailOnUnansweredModals() {
-    qApp->installEventFilter(new UnansweredModals);
+    qApp->installEventFilter(new UnansweredModals(qApp));
     testing::UnitTest::GetInstance()->listeners().Append(new AwaitedModals);
 }
 
