@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -32,7 +34,12 @@ Fault& Armed() {
 }
 
 int ErrnoNamed(const char* name) {
-    for (const auto& [known, value] : {std::pair{"ENOSPC", ENOSPC}, {"EIO", EIO}, {"EROFS", EROFS}})
+    for (const auto& [known, value] : {std::pair{"ENOSPC", ENOSPC},
+                                       {"EIO", EIO},
+                                       {"EROFS", EROFS},
+                                       {"ENOLCK", ENOLCK},
+                                       {"EOPNOTSUPP", EOPNOTSUPP},
+                                       {"EPERM", EPERM}})
         if (std::strcmp(name, known) == 0) return value;
     return EIO;
 }
@@ -46,8 +53,8 @@ std::vector<int> Counts(const char* list) {
 }
 
 // A save slowed down this much gives a kill a fair chance to land in the middle of it.
-std::chrono::milliseconds SyncDelay() {
-    const char* delay = std::getenv("FAULT_SYNC_DELAY_MS");
+std::chrono::milliseconds Delay(const char* variable) {
+    const char* delay = std::getenv(variable);
     return std::chrono::milliseconds(delay ? std::atoi(delay) : 0);
 }
 
@@ -66,11 +73,14 @@ bool InPlayDir(const fs::path& path) {
     return !error && full.parent_path() == here;
 }
 
-bool WritesPlayFile(int fd) {
-    if (fd < 0 || (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return false;
+bool OfPlayDir(int fd) {
     std::error_code error;
     const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error);
     return !error && InPlayDir(path);
+}
+
+bool WritesPlayFile(int fd) {
+    return fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) != O_RDONLY && OfPlayDir(fd);
 }
 
 // Counts a call of this kind on a play directory file; true for the one that fails.
@@ -121,7 +131,7 @@ int fflush(std::FILE* file) {
 
 int fsync(int fd) {
     static auto* real = Real<decltype(fsync)>("fsync");
-    static const auto delay = SyncDelay();
+    static const auto delay = Delay("FAULT_SYNC_DELAY_MS");
     if (delay.count() > 0 && WritesPlayFile(fd)) std::this_thread::sleep_for(delay);
     if (Fails("fsync", [fd] { return WritesPlayFile(fd); })) return -1;
     return real(fd);
@@ -140,7 +150,23 @@ int fclose(std::FILE* file) {
 
 int rename(const char* from, const char* to) {
     static auto* real = Real<decltype(rename)>("rename");
+    static const auto delay = Delay("FAULT_RENAME_DELAY_MS");
+    if (delay.count() > 0 && (InPlayDir(from) || InPlayDir(to))) std::this_thread::sleep_for(delay);
     if (Fails("rename", [from, to] { return InPlayDir(from) || InPlayDir(to); })) return -1;
     return real(from, to);
+}
+
+// A file system without locks (NFS without lockd) refuses every flock, even on a file open
+// only for reading; one that keeps no modes (exFAT, FAT) refuses fchmod.
+int flock(int fd, int operation) {
+    static auto* real = Real<decltype(flock)>("flock");
+    if (Fails("flock", [fd] { return OfPlayDir(fd); })) return -1;
+    return real(fd, operation);
+}
+
+int fchmod(int fd, mode_t mode) {
+    static auto* real = Real<decltype(fchmod)>("fchmod");
+    if (Fails("fchmod", [fd] { return OfPlayDir(fd); })) return -1;
+    return real(fd, mode);
 }
 }
