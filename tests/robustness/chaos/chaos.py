@@ -10,7 +10,7 @@ prints what broke, the round's log and the command that plays that round alone a
 Usage: chaos.py --game CHAOS_GAME --faults FAULT_LIBRARY --savecheck SAVECHECK
   CHAOS_SECONDS  how long to start new rounds for (60)
   CHAOS_SEED     play this one round only
-  CHAOS_JOBS     rounds played at once (3)
+  CHAOS_JOBS     rounds played at once (4)
   CHAOS_VERBOSE  print the log of rounds that held too
 """
 import argparse
@@ -142,7 +142,7 @@ def main():
         setattr(args, tool, os.path.abspath(getattr(args, tool)))
     seconds = float(os.environ.get("CHAOS_SECONDS", "60"))
     replay = os.environ.get("CHAOS_SEED")
-    jobs = 1 if replay else int(os.environ.get("CHAOS_JOBS", "3"))
+    jobs = 1 if replay else int(os.environ.get("CHAOS_JOBS", "4"))
 
     root_user = os.geteuid() == 0 and shutil.which("setpriv")
     player_uid = player_account(args.game) if root_user else None

@@ -11,7 +11,8 @@ from typing import Optional
 NAMES = ["vasya", "petya", "Маша", "Гоша"]
 SEEDED_PLAYERS = {"vasya": 900, "petya": 500, "Маша": 300}
 
-ENDS = ["exit", "quit", "close", "TERM", "KILL"]
+# A player's own ends come twice as often as a signal: they are the ones that must wait.
+ENDS = ["exit", "quit", "close"] * 2 + ["TERM", "KILL"]
 SIGNAL_ENDS = {"TERM", "KILL"}
 
 # What a file system refuses for every game of the round: one without locks (NFS without
@@ -79,7 +80,7 @@ def moves(rng, first_name):
     """What a player does, in order: an entry, then stakes and throws, now and then a new
     game or another player; or, in a short game, one throw and the end."""
     lines = [entry(rng, first_name)]
-    if rng.random() < 0.3:
+    if rng.random() < 0.4:
         return lines + ["stake"] * rng.randint(1, 2) + ["throw"]
     for _ in range(rng.randint(3, 9)):
         kind = weighted(rng, [("stake", 6), ("all", 2), ("new", 1), ("entry", 1)])
@@ -109,7 +110,7 @@ def moments(rng, lines, start, burst_ms, length_ms):
 
 
 def slow(rng):
-    return rng.choice([100, 300, 700, 1500]) if rng.random() < 0.6 else 0
+    return rng.choice([300, 700, 1500]) if rng.random() < 0.8 else 0
 
 
 def draw_game(rng, index, first_name, length_ms, burst_ms, disk, file_system):
@@ -123,7 +124,8 @@ def draw_game(rng, index, first_name, length_ms, burst_ms, disk, file_system):
     if end in SIGNAL_ENDS:
         end_ms = rng.randint(start + 200, length_ms + 1500)
     else:
-        end_ms = times[-1] + (rng.randint(0, 300) if rng.random() < 0.7 else rng.randint(300, 1500))
+        pause = rng.randint(0, 300) if rng.random() < 0.7 else rng.randint(300, 1500)
+        end_ms = times[-1] + pause
     game = Game(
         index=index,
         start_ms=start,
@@ -169,8 +171,8 @@ def draw_round(seed, strangers):
     count = rng.randint(2, 4)
     names = rng.sample(NAMES, count)
     firsts = [names[i] if rng.random() < 0.75 else rng.choice(names) for i in range(count)]
-    burst_ms = rng.randint(300, 1200) if rng.random() < 0.5 else None
-    disk = (slow(rng), slow(rng)) if rng.random() < 0.7 else None
+    burst_ms = rng.randint(300, 1200) if rng.random() < 0.7 else None
+    disk = (slow(rng), slow(rng)) if rng.random() < 0.8 else None
     games = [draw_game(rng, i, firsts[i], length_ms, burst_ms, disk, file_system)
              for i in range(count)]
     shared = strangers and rng.random() < 0.55
