@@ -56,8 +56,8 @@ std::vector<int> Counts(const char* list) {
 }
 
 // A save slowed down this much gives a kill a fair chance to land in the middle of it.
-std::chrono::milliseconds SyncDelay() {
-    const char* delay = std::getenv("FAULT_SYNC_DELAY_MS");
+std::chrono::milliseconds Delay(const char* variable) {
+    const char* delay = std::getenv(variable);
     return std::chrono::milliseconds(delay ? std::atoi(delay) : 0);
 }
 
@@ -159,7 +159,7 @@ int fflush(std::FILE* file) {
 
 int fsync(int fd) {
     static auto* real = Real<decltype(fsync)>("fsync");
-    static const auto delay = SyncDelay();
+    static const auto delay = Delay("FAULT_SYNC_DELAY_MS");
     if (delay.count() > 0 && WritesPlayFile(fd)) std::this_thread::sleep_for(delay);
     if (Fails("fsync", [fd] { return WritesPlayFile(fd); })) return -1;
     const int synced = real(fd);
@@ -180,6 +180,8 @@ int fclose(std::FILE* file) {
 
 int rename(const char* from, const char* to) {
     static auto* real = Real<decltype(rename)>("rename");
+    static const auto delay = Delay("FAULT_RENAME_DELAY_MS");
+    if (delay.count() > 0 && (InPlayDir(from) || InPlayDir(to))) std::this_thread::sleep_for(delay);
     if (Fails("rename", [from, to] { return InPlayDir(from) || InPlayDir(to); })) return -1;
     const int renamed = real(from, to);
     if (renamed == 0 && InPlayDir(to)) ++Armed().renames;

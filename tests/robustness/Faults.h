@@ -12,7 +12,7 @@
 // Linked into a test, the functions below arm it; preloaded into the game
 // (LD_PRELOAD), FAULT_CALL, FAULT_NTH (one count, several: "1,3,4", or 0 for every call) and
 // FAULT_ERRNO (ENOSPC, EIO, EROFS, ENOLCK, EOPNOTSUPP or EPERM) arm it, and FAULT_SYNC_DELAY_MS
-// slows every fsync of a save.
+// and FAULT_RENAME_DELAY_MS slow every fsync and rename of a save.
 inline constexpr int kEveryCall = 0;
 void ArmFault(const std::string& call, int nth, int error);
 void DisarmFault();
