@@ -108,7 +108,7 @@ bool OnlyMineToWrite(const std::string& directory) {
 std::optional<std::string> PrivateLockDirectory() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     struct stat found = {};
-    // As the base directory specification requires of it, or it is none.
+    // As XDG's base directory rules require of it, or it is none.
     if (!runtime || *runtime != '/' || lstat(runtime, &found) != 0 || !S_ISDIR(found.st_mode) ||
         found.st_uid != geteuid() || (found.st_mode & 07777) != 0700)
         return std::nullopt;

@@ -311,7 +311,7 @@ TEST_F(LockFileTest, NoStrangerNorFailureRefusesThePlayer) {
 }
 
 // The private folder for the locks is the runtime directory's only where that one is this
-// user's alone as the base directory specification has it, and so is the folder made there;
+// user's alone as XDG's base directory rules have it, and so is the folder made there;
 // anything else is no private folder, and a lock is taken beside the file or not at all.
 TEST_F(LockFileTest, PrivateLockFolderIsThePlayersAloneOrNone) {
     const fs::path here = fs::current_path();
