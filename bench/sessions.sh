@@ -39,7 +39,7 @@ launch() {
     xdotool mousemove 1000 700
     started=$(now_ns)
     read -r pid win mapped painted < <(cd "$dir" && "$probes/startprobe" "$@" -- "$program")
-    e2e_pids+=("$pid")
+    adopt "$pid"
     record mapped "$who" "$mapped"
     record painted "$who" "$painted"
     sleep "$(awk -v ns=$(($(now_ns) - started)) 'BEGIN {s = 3 - ns / 1e9; print (s > 0 ? s : 0)}')"

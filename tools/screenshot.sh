@@ -17,7 +17,7 @@ wm_ready() {
 start_x
 # A window manager draws the caption, so the picture looks like a desktop window.
 openbox >"$e2e_tmp/openbox.log" 2>&1 &
-e2e_pids+=("$!")
+own "$!"
 wait_for 10 "the window manager" wm_ready
 
 play=$(new_play_dir)

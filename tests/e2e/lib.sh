@@ -28,6 +28,15 @@ own() {
     e2e_pids+=("$1")
 }
 
+# adopt PID: notes PID, a process the test started through another program that told its id,
+# as its own: its start time, read now, tells it from any later process under that id.
+adopt() {
+    local fields
+    proc_fields "$1" || fail "process $1 had ended before the test could note it"
+    e2e_started[$1]=${fields[19]}
+    e2e_pids+=("$1")
+}
+
 # proc_fields PID: the fields of /proc/PID/stat from the state on into the array "fields" of
 # the caller (fields[0] is field 3, the state; fields[1] the parent; fields[19] the start time).
 proc_fields() {
