@@ -85,14 +85,12 @@ TEST_F(NoBestResultTest, RefusingToStartLeavesWhatLooksLikeTheGamesFiles) {
     WriteFile(".vasya.dat.grokhty-lock", "");
     WriteFile(".vasya.dat.grokhty-tmp.AbC123", "");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ChildTemporaryDir childTemporaryDir;
     EXPECT_EXIT(
         {
             AnswerNextModal(
                 [](QWidget* box) {
                     PrintHiddenFiles();
-                    // The game ends in its own play directory, and no TearDown follows: it goes
-                    // here.
-                    std::filesystem::remove_all(std::filesystem::current_path());
                     box->close();
                 },
                 "the box about the missing best result");
