@@ -16,6 +16,8 @@ if ((EUID != 0)) || ! command -v mmdebstrap >/dev/null; then
     exit 77
 fi
 debian_scratch=$(mktemp -d -p /var/tmp grokhty-debian.XXXXXX)
+# Found now: the trees are taken down at exit, wherever the sourcing script is by then.
+debian_signal_own=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/signal_own.py")
 debian_trees=()
 debian_mounts=()
 
@@ -81,11 +83,12 @@ debian_step() {
 }
 
 debian_trees_down() {
-    local i dir proc
+    local i dir
+    # Each process is held by a pidfd before its root is read, so an id handed on meanwhile
+    # is never signalled.
     for dir in "${debian_trees[@]}"; do
-        for proc in /proc/[0-9]*; do
-            [[ $(readlink "$proc/root" 2>/dev/null) == "$dir" ]] && kill -KILL "${proc#/proc/}" 2>/dev/null
-        done
+        python3 "$debian_signal_own" --root "$dir" KILL ||
+            echo "could not stop what runs in $dir" >&2
     done
     for ((i = ${#debian_mounts[@]} - 1; i >= 0; i--)); do
         umount "${debian_mounts[i]}" 2>/dev/null || umount --lazy "${debian_mounts[i]}" ||

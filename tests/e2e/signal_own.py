@@ -9,7 +9,9 @@ it reaches the process checked or none.
       Exits 1 where one of them was not there any more.
   signal_own.py --user NAME SIGNAL
       every process of the user NAME that runs on this machine's own root: a chroot beside it
-      may run its own user under the same number."""
+      may run its own user under the same number.
+  signal_own.py --root DIR SIGNAL
+      every process whose root directory is DIR: what runs in a tree made to build or test in."""
 
 import os
 import pwd
@@ -63,10 +65,22 @@ def of_user(name, signals):
     return True
 
 
+def in_tree(root, signals):
+    def inside(pid):
+        return os.readlink(f"/proc/{pid}/root") == root
+
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            send(int(entry), signals, inside)
+    return True
+
+
 def main():
     args = sys.argv[1:]
     if args[0] == "--user":
         return of_user(args[1], [signal.Signals["SIG" + args[2]]])
+    if args[0] == "--root":
+        return in_tree(args[1], [signal.Signals["SIG" + args[2]]])
     signals = []
     if args[0] == "--cont":
         signals.append(signal.SIGCONT)
