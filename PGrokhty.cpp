@@ -1,11 +1,13 @@
+#include "game/Messages.h"
 #include "game/PlayDirectoryProblem.h"
 #include "vcl/Dialogs.h"
+#include "vcl/ScreenOpening.h"
 #include "windows/CommandLine.h"
 #include "windows/GameForms.h"
 
 int main(int argc, char** argv) {
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
-    TApplication application(argc, argv);
+    const auto application = OpenApplication(argc, argv, kNoGraphicalSession);
     try {
         Application->Initialize();
         Application->SetTitle("Грохты");

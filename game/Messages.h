@@ -8,6 +8,9 @@ inline constexpr const char* kCannotCreateRecordFile = "Не удается со
 inline constexpr const char* kCannotOpenRecordFile = "Не могу открыть файл с лучшим результатом!";
 inline constexpr const char* kDamagedRecordFile = "Файл с лучшим результатом повреждён!";
 inline constexpr const char* kDamagedPlayerFile = "Файл игрока повреждён!";
+// On the standard error: without a screen there is no window to show a box in.
+inline constexpr const char* kNoGraphicalSession =
+    "Игре нужен графический сеанс (X11 или Wayland): запустите её с рабочего стола.";
 
 inline std::string PlayerNotFound(const std::string& name) {
     return "Не могу найти игрока с именем - " + name + " !";

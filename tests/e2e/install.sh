@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An install puts the game, the launcher, the seed, the desktop entry, the metainfo, every icon
 # and the man pages where the launcher, desktops and software centres look for them, and
-# strips the binary when asked.
+# strips the binary when asked. Installed into ~/.local and removed by its manifest, it leaves
+# the player's play directory there as it was.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -38,3 +39,17 @@ has_symbols() {
 }
 has_symbols "$GROKHTY" || fail "the built game has no symbols to strip"
 ! has_symbols "$prefix/$GAMES_DIR/grokhty" || fail "the installed game is not stripped"
+
+# Into a home's ~/.local, where the launcher's play directory is too, and out again.
+home=$e2e_tmp/home
+mkdir -p "$home/.local/share/grokhty"
+printf '\x64\0\0\0\4\0\0\0\xce\xeb\xff\0' >"$home/.local/share/grokhty/rekord.rek"
+cp "$home/.local/share/grokhty/rekord.rek" "$e2e_tmp/best"
+cmake --install "$BUILD_DIR" --prefix "$home/.local" >/dev/null
+cmp "$home/.local/share/grokhty/rekord.rek" "$e2e_tmp/best" ||
+    fail "the install replaced the player's best result"
+xargs -d '\n' rm -f -- <"$BUILD_DIR/install_manifest.txt"
+cmp "$home/.local/share/grokhty/rekord.rek" "$e2e_tmp/best" ||
+    fail "removing the install took the player's best result"
+[[ -z $(find "$home" -type f ! -path "$home/.local/share/grokhty/*") ]] ||
+    fail "the manifest left files behind: $(find "$home" -type f)"

@@ -1,5 +1,5 @@
 // The launcher hands the game a play directory it could not use after an option of its
-// own, among the Qt options and the player's own arguments.
+// own, among the Qt options.
 #include "windows/CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ std::optional<std::string> UnusableIn(std::vector<std::string> words) {
 
 TEST(CommandLineTest, UnusablePlayDirectoryIsTheWordAfterItsOption) {
     EXPECT_EQ(UnusableIn({"grokhty", "-platform", "xcb", "--unusable-play-directory",
-                          "/home/оля/.local/share/grokhty", "one"}),
+                          "/home/оля/.local/share/grokhty", "-style", "Fusion"}),
               "/home/оля/.local/share/grokhty");
     EXPECT_EQ(UnusableIn({"grokhty", "-platform", "xcb"}), std::nullopt);
     EXPECT_EQ(UnusableIn({"grokhty", "--unusable-play-directory"}), std::nullopt);
