@@ -1,10 +1,13 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/Focus.h"
+#include "vcl/Fonts.h"
 #include "vcl/MainWindow.h"
 #include "vcl/Placement.h"
 #include "vcl/WindowFrame.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,11 +15,27 @@ namespace {
 
 std::string boxTitle;
 
-// Centred on the screen like the forms, once it has taken its size as it is first shown; Qt
-// would put it off the middle by a frame it guesses.
+// Qt keeps a column for an icon that a box without one does not show, and indents the text
+// by it; the game's boxes centre their text over their centred buttons.
+void CentreText(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    for (int i = 0; i < grid->count(); ++i)
+        if (QSpacerItem* indent = grid->itemAt(i)->spacerItem()) indent->changeSize(0, 0);
+    grid->setHorizontalSpacing(0);
+    box.findChild<QLabel*>("qt_msgbox_label")->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+// The forms' default face whatever faces a theme gives boxes, text centred, and centred on the
+// screen like the forms once it has taken its size as it is first shown; Qt would put it off
+// the middle by a frame it guesses.
 class Box : public QMessageBox {
+public:
+    Box() { setFont(ToQFont(TFont{})); }
+
 protected:
     void showEvent(QShowEvent* event) override {
+        CentreText(*this);
         QMessageBox::showEvent(event);
         CentreOnScreen(this);
     }

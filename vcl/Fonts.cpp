@@ -1,7 +1,9 @@
 #include "vcl/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QPointer>
 
 #include <vector>
 
@@ -29,6 +31,25 @@ QString Resolve(const QString& name) {
     return name;
 }
 
+// Watches every event of the application for the one that says its font has changed.
+class FontKeeper : public QObject {
+public:
+    explicit FontKeeper(const QFont& font) : QObject(qApp), font_(font) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
+            QApplication::font() != font_)
+            QApplication::setFont(font_);
+        return false;
+    }
+
+private:
+    const QFont font_;
+};
+
 } // namespace
 
 QString FaceFor(const std::string& name) {
@@ -43,5 +64,15 @@ QFont ToQFont(const TFont& font) {
     QFont result(FaceFor(font.Name));
     result.setPixelSize(font.Height);
     result.setBold(font.Bold);
+    result.setResolveMask(QFont::AllPropertiesResolved);
     return result;
+}
+
+void KeepApplicationFont(const QFont& font) {
+    // One keeper at a time: two with different fonts would put theirs back in turn for ever.
+    static QPointer<FontKeeper> keeper;
+    delete keeper;
+    // Set with no class named, it also drops the faces a theme gave menus, boxes and hints.
+    QApplication::setFont(font);
+    keeper = new FontKeeper(font);
 }

@@ -3,6 +3,7 @@
 #include "vcl/Accessible.h"
 #include "vcl/Announcement.h"
 #include "vcl/Focus.h"
+#include "vcl/Fonts.h"
 #include "vcl/MainWindow.h"
 #include "vcl/Placement.h"
 #include "vcl/WindowFrame.h"
@@ -14,13 +15,16 @@
 
 namespace {
 
-// The menu bar's height is fixed, so the client area sits at a known place.
+// The menu bar's height is fixed, so the client area sits at a known place. Its titles fit in
+// it only in the forms' own face: in a taller one Qt would hide them all behind "»".
 constexpr int kMenuBarHeight = 20;
 
 // A screen reader takes a form shown modally for a dialog, any other for a window.
 class FormWindow : public QWidget, public AccessibleControl {
 public:
-    explicit FormWindow(TForm& form) : form_(form) {}
+    // The forms' default face is the window's own, so that its menu bar and caption keep it
+    // whatever faces a theme gives the application or its kinds of widget.
+    explicit FormWindow(TForm& form) : form_(form) { setFont(ToQFont(TFont{})); }
 
     TFocusRules focus{this};
     TAnnouncement announcement{this};

@@ -1,6 +1,7 @@
 #include "vcl/WindowFrame.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/Fonts.h"
 #include "vcl/Graphics.h"
 #include "vcl/Look.h"
 #include "vcl/Magnified.h"
@@ -64,9 +65,10 @@ QImage CaptionIcon(const QIcon& icon, QSize deviceSize) {
 class OwnFrame : public QWidget, public AccessibleControl {
 public:
     OwnFrame(QWidget* window, bool minimizes) : QWidget(window), minimizes_(minimizes) {
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
+        // The forms' default face in bold, whatever face the window was given.
+        TFont caption;
+        caption.Bold = true;
+        setFont(ToQFont(caption));
         window->installEventFilter(this);
         setGeometry(window->rect());
         lower();
