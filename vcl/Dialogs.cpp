@@ -1,7 +1,6 @@
 #include "vcl/Dialogs.h"
 
 #include "vcl/Focus.h"
-#include "vcl/Fonts.h"
 #include "vcl/MainWindow.h"
 #include "vcl/Placement.h"
 #include "vcl/WindowFrame.h"
@@ -26,13 +25,9 @@ void CentreText(QMessageBox& box) {
     box.findChild<QLabel*>("qt_msgbox_label")->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
-// The forms' default face whatever faces a theme gives boxes, text centred, and centred on the
-// screen like the forms once it has taken its size as it is first shown; Qt would put it off
-// the middle by a frame it guesses.
+// Its text centred, and centred on the screen like the forms once it has taken its size as it
+// is first shown; Qt would put it off the middle by a frame it guesses.
 class Box : public QMessageBox {
-public:
-    Box() { setFont(ToQFont(TFont{})); }
-
 protected:
     void showEvent(QShowEvent* event) override {
         CentreText(*this);

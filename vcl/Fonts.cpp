@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -31,7 +32,8 @@ QString Resolve(const QString& name) {
     return name;
 }
 
-// Watches every event of the application for the one that says its font has changed.
+// Sees every event of the application: the one that says its font has changed, and each
+// window's polish before it is first shown.
 class FontKeeper : public QObject {
 public:
     explicit FontKeeper(const QFont& font) : QObject(qApp), font_(font) {
@@ -43,6 +45,12 @@ protected:
         if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
             QApplication::font() != font_)
             QApplication::setFont(font_);
+        // A window's own font is what its widgets take, whatever faces a theme gives their
+        // kinds; a window that chose its own keeps it.
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Polish && window && window->isWindow() &&
+            !window->testAttribute(Qt::WA_SetFont))
+            window->setFont(font_);
         return false;
     }
 

@@ -3,7 +3,6 @@
 #include "vcl/Accessible.h"
 #include "vcl/Announcement.h"
 #include "vcl/Focus.h"
-#include "vcl/Fonts.h"
 #include "vcl/MainWindow.h"
 #include "vcl/Placement.h"
 #include "vcl/WindowFrame.h"
@@ -22,9 +21,7 @@ constexpr int kMenuBarHeight = 20;
 // A screen reader takes a form shown modally for a dialog, any other for a window.
 class FormWindow : public QWidget, public AccessibleControl {
 public:
-    // The forms' default face is the window's own, so that its menu bar and caption keep it
-    // whatever faces a theme gives the application or its kinds of widget.
-    explicit FormWindow(TForm& form) : form_(form) { setFont(ToQFont(TFont{})); }
+    explicit FormWindow(TForm& form) : form_(form) {}
 
     TFocusRules focus{this};
     TAnnouncement announcement{this};
