@@ -15,14 +15,15 @@ namespace {
 std::string boxTitle;
 
 // Qt keeps a column for an icon that a box without one does not show, and indents the text
-// by it; the game's boxes centre their text over their centred buttons.
+// by it; the game's boxes centre their text across the whole box, as they do their buttons.
 void CentreText(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid) return;
-    for (int i = 0; i < grid->count(); ++i)
-        if (QSpacerItem* indent = grid->itemAt(i)->spacerItem()) indent->changeSize(0, 0);
-    grid->setHorizontalSpacing(0);
-    box.findChild<QLabel*>("qt_msgbox_label")->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!grid || !text) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+    grid->addWidget(text, row, 0, rows, column + columns);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 }
 
 // Its text centred, and centred on the screen like the forms once it has taken its size as it
