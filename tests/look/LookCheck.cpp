@@ -178,11 +178,17 @@ void SaveForm(const Options& options, const QString& name, TForm& form) {
 void SaveMenu(const QString& dir) {
     QMenuBar& bar = *Tkubik->Window()->findChild<QMenuBar*>();
     Tkubik->Show();
+    Present(*Tkubik->Window());
     CheckContrast("menu bar", bar);
     QMenu& menu = *bar.actions().first()->menu();
     menu.popup(Tkubik->Window()->mapToGlobal(QPoint(0, 20)));
-    menu.setActiveAction(menu.actions().first());
-    QApplication::processEvents();
+    // The pointer entering or leaving the menu as it opens may take the highlight off its
+    // first item, which is put back until the menu is up and keeps it.
+    QAction* first = menu.actions().first();
+    WaitFor([&] {
+        if (menu.activeAction() != first) menu.setActiveAction(first);
+        return menu.isVisible() && menu.activeAction() == first;
+    });
     CheckContrast("menu", menu);
     Save(dir, "menu", menu);
     menu.hide();
