@@ -24,8 +24,8 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     ApplyClassicLook();
-    // Menus and message boxes share the forms' default face.
-    QApplication::setFont(ToQFont(TFont{}));
+    // Menus, message boxes and hints share the forms' default face, whatever the theme's.
+    KeepApplicationFont(ToQFont(TFont{}));
     // The texts Qt draws itself, such as an edit's context menu, speak the game's language.
     if (qtTexts_.load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_",
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -5,6 +5,8 @@
 #include "vcl/Placement.h"
 #include "vcl/WindowFrame.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,11 +14,24 @@ namespace {
 
 std::string boxTitle;
 
-// Centred on the screen like the forms, once it has taken its size as it is first shown; Qt
-// would put it off the middle by a frame it guesses.
+// Qt keeps a column for an icon that a box without one does not show, and indents the text
+// by it; the game's boxes centre their text across the whole box, as they do their buttons.
+void CentreText(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* text = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!grid || !text) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(text), &row, &column, &rows, &columns);
+    grid->addWidget(text, row, 0, rows, column + columns);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+}
+
+// Its text centred, and centred on the screen like the forms once it has taken its size as it
+// is first shown; Qt would put it off the middle by a frame it guesses.
 class Box : public QMessageBox {
 protected:
     void showEvent(QShowEvent* event) override {
+        CentreText(*this);
         QMessageBox::showEvent(event);
         CentreOnScreen(this);
     }

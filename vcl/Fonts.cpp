@@ -1,7 +1,10 @@
 #include "vcl/Fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QPointer>
+#include <QWidget>
 
 #include <vector>
 
@@ -29,6 +32,32 @@ QString Resolve(const QString& name) {
     return name;
 }
 
+// Sees every event of the application: the one that says its font has changed, and each
+// window's polish before it is first shown.
+class FontKeeper : public QObject {
+public:
+    explicit FontKeeper(const QFont& font) : QObject(qApp), font_(font) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
+            QApplication::font() != font_)
+            QApplication::setFont(font_);
+        // A window's own font is what its widgets take, whatever faces a theme gives their
+        // kinds; a window that chose its own keeps it.
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Polish && window && window->isWindow() &&
+            !window->testAttribute(Qt::WA_SetFont))
+            window->setFont(font_);
+        return false;
+    }
+
+private:
+    const QFont font_;
+};
+
 } // namespace
 
 QString FaceFor(const std::string& name) {
@@ -43,5 +72,15 @@ QFont ToQFont(const TFont& font) {
     QFont result(FaceFor(font.Name));
     result.setPixelSize(font.Height);
     result.setBold(font.Bold);
+    result.setResolveMask(QFont::AllPropertiesResolved);
     return result;
+}
+
+void KeepApplicationFont(const QFont& font) {
+    // One keeper at a time: two with different fonts would put theirs back in turn for ever.
+    static QPointer<FontKeeper> keeper;
+    delete keeper;
+    // Set with no class named, it also drops the faces a theme gave menus, boxes and hints.
+    QApplication::setFont(font);
+    keeper = new FontKeeper(font);
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-// The menu bar's height is fixed, so the client area sits at a known place.
+// The menu bar's height is fixed, so the client area sits at a known place. Its titles fit in
+// it only in the forms' own face: in a taller one Qt would hide them all behind "»".
 constexpr int kMenuBarHeight = 20;
 
 // A screen reader takes a form shown modally for a dialog, any other for a window.

@@ -1,6 +1,7 @@
 #include "vcl/WindowFrame.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/Fonts.h"
 #include "vcl/Graphics.h"
 #include "vcl/Look.h"
 #include "vcl/Magnified.h"
@@ -64,14 +65,19 @@ QImage CaptionIcon(const QIcon& icon, QSize deviceSize) {
 class OwnFrame : public QWidget, public AccessibleControl {
 public:
     OwnFrame(QWidget* window, bool minimizes) : QWidget(window), minimizes_(minimizes) {
-        QFont bold = font();
-        bold.setBold(true);
-        setFont(bold);
+        // The forms' default face in bold, whatever face the window was given.
+        TFont caption;
+        caption.Bold = true;
+        setFont(ToQFont(caption));
         window->installEventFilter(this);
         setGeometry(window->rect());
         lower();
-        auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), window);
-        connect(menuKey, &QShortcut::activated, this, &OwnFrame::OpenMenu);
+        // Alt+Space as on the classic desktop, and Alt+F3, KDE's window menu key, where the
+        // compositor keeps Alt+Space for a menu of its own, as mutter does.
+        for (const QKeyCombination menuKey : {Qt::ALT | Qt::Key_Space, Qt::ALT | Qt::Key_F3}) {
+            auto* shortcut = new QShortcut(QKeySequence(menuKey), window);
+            connect(shortcut, &QShortcut::activated, this, &OwnFrame::OpenMenu);
+        }
         // The menu's Close names the key, which no compositor need know.
         auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window);
         connect(closeKey, &QShortcut::activated, window, &QWidget::close);

@@ -7,7 +7,8 @@
 # Qt's would offer to maximize it: the pointer drags the caption, closes a window by its close
 # box and minimizes the game, though never a modal window, and nothing ever asks to maximize
 # a window. Under mutter, the second compositor, every dialog belongs to the main window too,
-# and where mutter offers xdg-dialog (mutter 48 with Qt 6.8) every modal window says so.
+# where mutter offers xdg-dialog (mutter 48 with Qt 6.8) every modal window says so, and Alt+F3
+# opens the window menu.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -231,6 +232,11 @@ wait_for 10 "mutter's window" mutter_window >/dev/null
 xdotool windowfocus --sync "$(mutter_window)"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
 read -r main_left _ main_width <<<"$(caption_of "$main" 414)"
+# mutter keeps Alt+Space for a window menu of its own; Alt+F3 opens the game's there.
+popups=$(popups)
+keys_to "$main" alt+F3
+wait_for 5 "the window menu to open by Alt+F3 under mutter" popups_past "$popups"
+xdotool key Escape
 # mutter 48 puts a modal dialog over the middle of its parent; mutter 43, which hears of no
 # modal dialog, places it as any window.
 dialogs=$(python3 "$(dirname "$0")/wayland_log.py" offers "$log" xdg_wm_dialog_v1)

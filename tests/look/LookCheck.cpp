@@ -3,11 +3,15 @@
 // across desktops. It also checks that every text of the menu, the hint and the boxes stands
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
-// Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--recoloured-text]
-//                   [--windows-only] [Qt options such as -style]
+// Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--expect-desktop-font=FAMILY]
+//                   [--recoloured-text] [--windows-only] [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
-// game starts, as a desktop's colour scheme and font settings do;
+// game starts, as a desktop's colour scheme and font settings do, and other faces for the
+// application and its kinds of widget once the windows are made, as a desktop does whose font
+// settings change;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
+// --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts and
+// the platform theme sets it again while the game runs, as qt6ct does;
 // --recoloured-text draws every text of the game's windows, their titles too, in another colour,
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
@@ -43,6 +48,7 @@ struct Options {
     QString dir;
     bool darkDesktop = false;
     bool expectDarkDesktop = false;
+    QString expectedDesktopFont;
     bool recolouredText = false;
     bool windowsOnly = false;
 };
@@ -55,6 +61,8 @@ Options ParseOptions(int argc, char** argv) {
             options.darkDesktop = true;
         else if (arg == "--expect-dark-desktop")
             options.expectDarkDesktop = true;
+        else if (arg.starts_with("--expect-desktop-font="))
+            options.expectedDesktopFont = QString::fromStdString(arg.substr(arg.find('=') + 1));
         else if (arg == "--recoloured-text")
             options.recolouredText = true;
         else if (arg == "--windows-only")
@@ -125,9 +133,13 @@ bool WaitFor(const std::function<bool()>& ready) {
     return ready();
 }
 
-// Lets the desktop make the shown window the active one, as a player would see it.
+// Lets the desktop make the shown window the active one, and its control with the focus take
+// it, as a player would see them.
 void Present(QWidget& window) {
-    WaitFor([&window] { return window.isActiveWindow(); });
+    WaitFor([&window] {
+        const QWidget* focused = window.focusWidget();
+        return QApplication::activeWindow() == &window && (!focused || focused->hasFocus());
+    });
 }
 
 // Every text of the window in a colour no window has, another title, and an icon that the
@@ -166,11 +178,17 @@ void SaveForm(const Options& options, const QString& name, TForm& form) {
 void SaveMenu(const QString& dir) {
     QMenuBar& bar = *Tkubik->Window()->findChild<QMenuBar*>();
     Tkubik->Show();
+    Present(*Tkubik->Window());
     CheckContrast("menu bar", bar);
     QMenu& menu = *bar.actions().first()->menu();
     menu.popup(Tkubik->Window()->mapToGlobal(QPoint(0, 20)));
-    menu.setActiveAction(menu.actions().first());
-    QApplication::processEvents();
+    // The pointer entering or leaving the menu as it opens may take the highlight off its
+    // first item, which is put back until the menu is up and keeps it.
+    QAction* first = menu.actions().first();
+    WaitFor([&] {
+        if (menu.activeAction() != first) menu.setActiveAction(first);
+        return menu.isVisible() && menu.activeAction() == first;
+    });
     CheckContrast("menu", menu);
     Save(dir, "menu", menu);
     menu.hide();
@@ -229,6 +247,36 @@ bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 100;
 }
 
+// Notes whether the application's font was ever of a family once the game had set its own.
+// Installed after the game's keeper, it sees each change before the keeper undoes it.
+class FontChangeSeen : public QObject {
+public:
+    explicit FontChangeSeen(QString family) : family_(std::move(family)) {
+        qApp->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
+            QApplication::font().family() == family_)
+            seen = true;
+        return false;
+    }
+
+private:
+    QString family_;
+};
+
+// What a desktop whose font settings change does: one face for the application, and another
+// for the kinds of widget that themes give faces of their own.
+void ChangeDesktopFonts() {
+    QApplication::setFont(QFont("DejaVu Serif", 14));
+    for (const char* kind : {"QMenu", "QMenuBar", "QTipLabel", "QMessageBox", "QLabel",
+                             "QPushButton", "QStatusBar", "QLineEdit", "QTextEdit"})
+        QApplication::setFont(QFont("DejaVu Sans Mono", 16), kind);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -244,11 +292,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the desktop's palette is not dark\n");
         return 1;
     }
-    // The same dice on every run, so the pictures can be compared.
+    const bool expectsFont = !options.expectedDesktopFont.isEmpty();
+    if (expectsFont && QApplication::font().family() != options.expectedDesktopFont) {
+        std::fprintf(stderr, "the desktop's font is %s, not %s\n",
+                     qPrintable(QApplication::font().family()),
+                     qPrintable(options.expectedDesktopFont));
+        return 1;
+    }
+    // The same dice and a text cursor that stays on, whatever the desktop's blink, on every run,
+    // so the pictures can be compared.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
     SetSeedClock([] { return 1234567u; });
     Application->Initialize();
     Application->SetTitle("Грохты");
     Application->SetIcon(":/icon");
+    const FontChangeSeen themeFont(options.expectedDesktopFont);
     // Every window the game makes, so that a new one cannot miss the comparison.
     std::vector<TForm*> forms;
     CreateGameForms([&forms](auto*& form) {
@@ -256,8 +314,13 @@ int main(int argc, char** argv) {
         forms.push_back(form);
     });
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
+    if (options.darkDesktop) ChangeDesktopFonts();
     for (std::size_t i = 0; i < forms.size(); ++i)
         SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
+    if (expectsFont && !themeFont.seen) {
+        std::fprintf(stderr, "the platform theme did not set its font once the game ran\n");
+        ++failures;
+    }
     if (options.windowsOnly) return Ended(failures == 0 ? 0 : 1);
     SaveMenu(options.dir);
     SaveHint(options.dir);

@@ -271,7 +271,8 @@ struct MenuCase {
     TBorderIcons icons;
     // Each item as "text" or "text (greyed)".
     std::vector<std::string> items;
-    bool byKey = false;
+    // The key that opens it; none for a click on the caption's icon.
+    Qt::Key key = Qt::Key_unknown;
     bool modal = false;
 };
 
@@ -296,8 +297,8 @@ TEST_P(WindowMenuTest, OffersWhatTheWindowAllowsAndDoesIt) {
     if (c.modal) window->setWindowModality(Qt::ApplicationModal);
     DrawOwnFrame(window);
     form.Show();
-    if (c.byKey)
-        PressKey(form, Qt::Key_Space, Qt::AltModifier);
+    if (c.key != Qt::Key_unknown)
+        PressKey(form, c.key, Qt::AltModifier);
     else
         Click(window, QPoint(kFrame + 8, kFrame + 8));
 
@@ -322,11 +323,20 @@ INSTANTIATE_TEST_SUITE_P(Openings, WindowMenuTest,
                                          MenuCase{.label = "AltSpaceInTheMainWindow",
                                                   .icons = TBorderIcons::MinimizeAndClose,
                                                   .items = kMainWindowItems,
-                                                  .byKey = true},
+                                                  .key = Qt::Key_Space},
                                          MenuCase{.label = "AltSpaceInADialog",
                                                   .icons = TBorderIcons::CloseOnly,
                                                   .items = kDialogItems,
-                                                  .byKey = true},
+                                                  .key = Qt::Key_Space},
+                                         // Where the compositor keeps Alt+Space, as mutter does.
+                                         MenuCase{.label = "AltF3InTheMainWindow",
+                                                  .icons = TBorderIcons::MinimizeAndClose,
+                                                  .items = kMainWindowItems,
+                                                  .key = Qt::Key_F3},
+                                         MenuCase{.label = "AltF3InADialog",
+                                                  .icons = TBorderIcons::CloseOnly,
+                                                  .items = kDialogItems,
+                                                  .key = Qt::Key_F3},
                                          // Nothing could bring a minimized modal window back.
                                          MenuCase{.label = "IconOfAModalWindow",
                                                   .icons = TBorderIcons::MinimizeAndClose,
