@@ -89,7 +89,6 @@ TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
     EXPECT_EQ(exit->text().toStdString(), "Вы&ход");
     EXPECT_EQ(exit->shortcut().toString(QKeySequence::PortableText).toStdString(), "Ctrl+Q");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const ChildTemporaryDir childTemporaryDir;
     EXPECT_EXIT(PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1), "");
 }
 
