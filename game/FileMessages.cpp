@@ -280,7 +280,8 @@ std::string PocketLost(const std::string& file, const std::string& pocket) {
 // plain letter, digit, dot, dash or underscore as an octal escape.
 std::string PrintfEscaped(const std::string& bytes) {
     std::string escaped;
-    for (const unsigned char c : bytes) {
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
                            (c >= 'a' && c <= 'z') || c == '.' || c == '-' || c == '_';
         if (plain) {

@@ -142,6 +142,6 @@ TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, PlayingElsewhereTest, testing::Values(Menu::NewPlayer, Menu::Enter),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& item) { return NameOf(item.param); });
 
 } // namespace

@@ -42,10 +42,10 @@ TEST_F(HelpWindowTest, MemoShowsTheHelpText) {
 TEST(HelpTextTest, FramesTheRulesAndTheCreditsInStars) {
     const std::vector<std::string>& lines = kHelpLines;
     ASSERT_EQ(lines.size(), 32u);
-    for (int frame : {1, 3, 26, 30, 32})
+    for (std::size_t frame : {1u, 3u, 26u, 30u, 32u})
         EXPECT_EQ(lines[frame - 1], kStars) << "line " << frame;
     EXPECT_EQ(lines[3], VersionLine());
-    for (int credit : {27, 28, 29})
+    for (std::size_t credit : {27u, 28u, 29u})
         EXPECT_FALSE(lines[credit - 1].empty()) << "line " << credit;
     const std::string& place = lines[30];
     ASSERT_GT(place.size(), 12u);

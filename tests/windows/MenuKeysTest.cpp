@@ -110,8 +110,8 @@ TEST_P(MnemonicTest, AltAndTheLettersReachTheBestResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyCodes, MnemonicTest, testing::Values(Qt::Key(U'Н'), Qt::Key_Y),
-                         [](const auto& info) {
-                             return info.param == Qt::Key_Y ? "LatinKey" : "CyrillicKey";
+                         [](const auto& key) {
+                             return key.param == Qt::Key_Y ? "LatinKey" : "CyrillicKey";
                          });
 
 std::vector<std::string> Mnemonics(const QList<QAction*>& actions) {
