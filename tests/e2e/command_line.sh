@@ -15,7 +15,7 @@ answers() {
     [[ $(<"$e2e_tmp/out") == "$2" ]] || fail "$1 printed '$(<"$e2e_tmp/out")', not '$2'"
 }
 
-answers --version 'grokhty 2.0'
+answers --version "grokhty $GROKHTY_VERSION"
 answers --help "Usage: grokhty [QT-OPTION]...
 A dice betting game for one player, in Russian. It plays in the current directory;
 grokhty-launch starts it in the player's own play directory.
@@ -35,5 +35,5 @@ start_x
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 QT_QPA_PLATFORM=no-such-platform run_in "$play" "$GROKHTY" -platform xcb -style Fusion
-"$XCLOSE" "$(wait_window 'Grokhty v2.0')"
+"$XCLOSE" "$(wait_window "$main_caption")"
 expect_exit 0
