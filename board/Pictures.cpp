@@ -25,14 +25,14 @@ const std::array<const char*, kPictureCount + 1> kDescriptions{
 } // namespace
 
 void FillPictures(const std::array<TImage*, kPictureCount>& holders) {
-    for (int slot = 1; slot <= kPictureCount; ++slot) {
+    for (std::size_t slot = 1; slot < pictures.size(); ++slot) {
         holders[slot - 1]->DescribePicture(kDescriptions[slot]);
         pictures[slot] = holders[slot - 1]->Picture();
     }
 }
 
 void DrawSlot(TImage& target, int slot, int x, int y) {
-    target.Canvas()->Draw(x, y, pictures[slot]);
+    target.Canvas()->Draw(x, y, pictures[static_cast<std::size_t>(slot)]);
 }
 
 void ShowSlot(TImage& target, int slot) {

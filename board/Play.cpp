@@ -13,7 +13,6 @@
 #include "vcl/Dialogs.h"
 #include "vcl/Label.h"
 #include "vcl/Panel.h"
-#include "vcl/SysUtils.h"
 
 #include <cerrno>
 #include <string>
@@ -27,9 +26,9 @@ void ShowButtons(const Board& board, ButtonState state) {
 }
 
 void ShowMoney(const Board& board, const GameState& state) {
-    board.Karman->SetCaption("Карман:    " + IntToStr(state.pocket) + " $");
+    board.Karman->SetCaption("Карман:    " + std::to_string(state.pocket) + " $");
     board.Karman->SetAlignment(TAlignment::Center);
-    board.Bank->SetCaption("Банк:    " + IntToStr(state.bank) + " $");
+    board.Bank->SetCaption("Банк:    " + std::to_string(state.bank) + " $");
 }
 
 void NewGame(const Board& board, GameState& state) {

@@ -87,7 +87,9 @@ constexpr Retry kGameRetries{"\nи игра сохранит его в след�
 constexpr Retry kPlayerRetries{"\nи зарегистрируйтесь снова.", "Зарегистрируйтесь снова.",
                                "зарегистрируйтесь снова."};
 
-bool CurrentDirectoryNamed() {
+// The directory the game is in can still be named by a path from the root; a removed one
+// cannot.
+bool CurrentDirectoryHasPath() {
     return !CurrentDirectoryPath().empty();
 }
 
@@ -245,7 +247,7 @@ std::string SaveAdvice(const std::string& file, int error, const Retry& retry) {
 
 std::string SaveFailedMessage(const std::string& fixed, const std::string& file, int error,
                               const Retry& retry) {
-    if (!CurrentDirectoryNamed()) return Message(fixed, file, LostDirectoryAdvice(retry));
+    if (!CurrentDirectoryHasPath()) return Message(fixed, file, LostDirectoryAdvice(retry));
     if (WhatLiesAt(file) == Found::NotAFile)
         return Message(fixed, file,
                        kNotAFile + std::string("\nУберите его оттуда,") + retry.joined);
@@ -258,7 +260,7 @@ std::string SaveFailedMessage(const std::string& fixed, const std::string& file,
 // Where the play directory has lost its name, the file is where the directory went.
 std::string PocketLost(const std::string& file, const std::string& pocket) {
     const std::string anew = "\nЗарегистрируйте игрока снова («Новый игрок»).";
-    switch (CurrentDirectoryNamed() ? WhatLiesAt(file) : Found::File) {
+    switch (CurrentDirectoryHasPath() ? WhatLiesAt(file) : Found::File) {
     case Found::NotAFile:
         return Message(kCannotCreatePlayerFile, file,
                        pocket + " не сохранён,\nа на месте файла лежит папка или особый файл.\n" +
@@ -278,7 +280,8 @@ std::string PocketLost(const std::string& file, const std::string& pocket) {
 // plain letter, digit, dot, dash or underscore as an octal escape.
 std::string PrintfEscaped(const std::string& bytes) {
     std::string escaped;
-    for (const unsigned char c : bytes) {
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
         const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
                            (c >= 'a' && c <= 'z') || c == '.' || c == '-' || c == '_';
         if (plain) {

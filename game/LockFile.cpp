@@ -121,7 +121,8 @@ std::optional<std::string> PrivateLockDirectory() {
 std::string PrivateLockName(dev_t device, ino_t directory, const std::string& fileName) {
     std::string name = std::to_string(device) + '-' + std::to_string(directory) + '-';
     constexpr char kHex[] = "0123456789ABCDEF";
-    for (const unsigned char c : fileName) {
+    for (const char byte : fileName) {
+        const auto c = static_cast<unsigned char>(byte);
         // By hand, as a locale would count other letters in.
         if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
             c == '.' || c == '_' || c == '-') {

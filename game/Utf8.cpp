@@ -16,16 +16,16 @@ int SequenceLength(unsigned char lead) {
 
 // A character written in more bytes than it needs, a surrogate or a value past
 // U+10FFFF is not UTF-8.
-bool IsWellFormed(char32_t c, int length) {
+bool IsWellFormed(char32_t c, std::size_t length) {
     constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
     return c >= kSmallest[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
 }
 
 std::optional<char32_t> DecodeSequence(std::string_view bytes) {
-    const int length = static_cast<int>(bytes.size());
+    const std::size_t length = bytes.size();
     const auto lead = static_cast<unsigned char>(bytes[0]);
     char32_t c = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i) {
+    for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(bytes[i]);
         if ((next & 0xC0) != 0x80) return std::nullopt;
         c = (c << 6) | (next & 0x3F);
@@ -57,10 +57,10 @@ std::string EncodeUtf8(std::u32string_view text) {
             bytes.push_back(static_cast<char>(c));
             continue;
         }
-        const int tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+        const std::size_t tail = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
         constexpr std::array<char32_t, 4> kLead{0, 0xC0, 0xE0, 0xF0};
         bytes.push_back(static_cast<char>(kLead[tail] | (c >> (6 * tail))));
-        for (int i = tail - 1; i >= 0; --i)
+        for (std::size_t i = tail; i-- > 0;)
             bytes.push_back(static_cast<char>(0x80 | ((c >> (6 * i)) & 0x3F)));
     }
     return bytes;

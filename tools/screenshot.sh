@@ -7,6 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/install-deps.sh" test screenshot
 export GROKHTY="$root/${1:-build}/grokhty"
+GROKHTY_VERSION=$("$GROKHTY" --version | cut -d' ' -f2)
+export GROKHTY_VERSION
 # shellcheck source=tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"
 
@@ -23,7 +25,7 @@ wait_for 10 "the window manager" wm_ready
 play=$(new_play_dir)
 cp "$root/dist/rekord.rek" "$play/"
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 # Give the frame and the game's pictures time to be drawn.
 sleep 1
 import -window "$window" -frame "png:$root/docs/screenshot.png.tmp"

@@ -62,7 +62,11 @@ void TControl::SetHint(const std::string& hint) {
 }
 
 void TControl::SetCursor(TCursor cursor) {
-    widget_->setCursor(cursor == TCursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    switch (cursor) {
+    case TCursor::HandPoint:
+        widget_->setCursor(Qt::PointingHandCursor);
+        break;
+    }
 }
 
 void TControl::SetFont(const TFont& font) {

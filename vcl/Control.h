@@ -15,7 +15,8 @@ template <class WidgetClass> WidgetClass& WidgetAs(QWidget* widget) {
 }
 
 enum class TAlign { None, Top, Bottom, Left, Client };
-enum class TCursor { Default, HandPoint };
+// The cursor a control shows instead of the arrow every control starts with.
+enum class TCursor { HandPoint };
 
 // A control wraps one Qt widget and lays out the controls created inside it that are
 // aligned: each takes its side of what the earlier ones left over. Qt's parent widget owns

@@ -35,10 +35,11 @@ QImage Magnify(const QImage& picture, const std::vector<int>& columns,
     const QImage from = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage magnified(int(columns.size()), int(rows.size()), from.format());
     for (int y = 0; y < magnified.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(from.constScanLine(rows[y]));
+        const auto* line =
+            reinterpret_cast<const QRgb*>(from.constScanLine(rows[static_cast<std::size_t>(y)]));
         auto* to = reinterpret_cast<QRgb*>(magnified.scanLine(y));
         for (int x = 0; x < magnified.width(); ++x)
-            to[x] = line[columns[x]];
+            to[x] = line[columns[static_cast<std::size_t>(x)]];
     }
     return magnified;
 }

@@ -12,5 +12,4 @@
 #include "vcl/Menu.h"
 #include "vcl/Panel.h"
 #include "vcl/StatusBar.h"
-#include "vcl/SysUtils.h"
 #include "vcl/Timer.h"

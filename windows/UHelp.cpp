@@ -4,8 +4,6 @@
 
 TFHelp* FHelp = nullptr;
 
-namespace {
-
 const std::vector<std::string> kHelpLines{
     "********************************************",
     "***            ИГРА - ГРОХТЫ              ***",
@@ -40,8 +38,6 @@ const std::vector<std::string> kHelpLines{
     "******      Linux, декабрь 2026 года      ******",
     "********************************************",
 };
-
-} // namespace
 
 TFHelp::TFHelp() : TForm(401, 409) {
     SetCaption("Help");

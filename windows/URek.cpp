@@ -15,5 +15,5 @@ TFRek::TFRek() : TForm(334, 77) {
 }
 
 std::string BestResultText(const std::string& holder, Money money) {
-    return holder + "     " + IntToStr(money) + " $";
+    return holder + "     " + std::to_string(money) + " $";
 }

@@ -58,7 +58,7 @@ command=$(sed -n 's/^Exec=//p' /usr/share/applications/ru.grokhty.Grokhty.deskto
 run_in "$home" runuser -u "$user" -- env -i HOME="$home" DISPLAY="$DISPLAY" LANG=C.UTF-8 \
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/games XDG_RUNTIME_DIR="$e2e_tmp/user-runtime" \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$command"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 "$XCLOSE" "$window"
 expect_exit 0
 

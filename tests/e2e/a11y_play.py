@@ -9,6 +9,7 @@ throw was told once, when it settled, and that the decoration is not there to re
 the main window's tree, then reads the best result and the help line by line.
 """
 
+import os
 import pathlib
 import struct
 import subprocess
@@ -21,8 +22,8 @@ from gi.repository import Atspi, GLib
 from pinned_dice import dice
 
 NAME = "Оля"
-START = "Grokhty v2.0"
-PLAYING = "Grokhty v2.0  -  играет   " + NAME
+START = "Grokhty v" + os.environ["GROKHTY_VERSION"]
+PLAYING = START + "  -  играет   " + NAME
 DIALOG = "Регистрация нового игрока"
 RECORD = "Лучший результат! :))"
 PROMPT = "Введите ваше имя:"

@@ -70,7 +70,7 @@ own "$!"
 wait_for 10 "icewm" manager_runs
 
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 wait_for 10 "a frame around the main window" framed "$window"
 at=$(icewm_icon_at "$window")
 # icewm paints the caption once it has read the icon; until then the cut is caught again.

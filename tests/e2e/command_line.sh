@@ -47,8 +47,8 @@ answers() {
 # The table: label, status, stdout, stderr, then the command line. Every row needs no display,
 # and none may start the game: each runs without a screen, then on one.
 rows() {
-    row "version" 0 "grokhty 2.0" "" --version
-    row "short version" 0 "grokhty 2.0" "" -v
+    row "version" 0 "grokhty $GROKHTY_VERSION" "" --version
+    row "short version" 0 "grokhty $GROKHTY_VERSION" "" -v
     row "help" 0 "$usage" "" --help
     row "short help" 0 "$usage" "" -h
     row "help after Qt's options" 0 "$usage" "" -platform xcb --style=Fusion -reverse --help
@@ -105,5 +105,5 @@ rows
 # Qt's options, one dash or two, joined to their value or not, start the game on X.
 QT_QPA_PLATFORM=no-such-platform run_in "$play" "$GROKHTY" -platform xcb -display "$DISPLAY" \
     --name grokhty -style Fusion --style=Fusion -widgetcount
-"$XCLOSE" "$(wait_window 'Grokhty v2.0')"
+"$XCLOSE" "$(wait_window "$main_caption")"
 expect_exit 0

@@ -77,7 +77,7 @@ start_x
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 expect_game_icon "$window"
 
 click_help
@@ -94,7 +94,7 @@ expect_game_icon "$best"
 expect_over "$best" "$window"
 close_window "$best"
 
-game_window '^Grokhty v2.0$' >/dev/null || fail "the main window is gone"
+game_window "^$main_caption\$" >/dev/null || fail "the main window is gone"
 # "Выход" is the last item of "Игра": Up from the top wraps round to it.
 open_game_menu
 xdotool key Up Return

@@ -12,7 +12,7 @@
 source "$(dirname "$0")/lib.sh"
 
 playing() {
-    echo "Grokhty v2.0  -  играет   $1"
+    echo "$main_caption  -  играет   $1"
 }
 
 # type_name TITLE NAME: types NAME into the dialog titled TITLE, where the focus is from
@@ -50,7 +50,7 @@ empty_record >"$play/rekord.rek"
 player_bytes Петя 77 >"$play/Петя.dat"
 
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 # Had Space or Enter clicked «Выход», the game would be gone before the dialog came.
 keys_to "$window" space Return KP_Enter Tab Return ctrl+n
 enter_name 'Регистрация нового игрока' Вася

@@ -15,7 +15,7 @@ fi
 start_x
 data="$e2e_tmp/data"
 run_in "$e2e_tmp" env XDG_DATA_HOME="$data" "$LAUNCHER"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 "$XCLOSE" "$window"
 expect_exit 0
 expect_files "$data/grokhty" rekord.rek

@@ -65,6 +65,9 @@ signal_own() {
 }
 
 e2e_lib=$(dirname "${BASH_SOURCE[0]}")
+# The main window's caption before a player enters, with the version the project declares
+# (CMake gives it to the tests as GROKHTY_VERSION).
+main_caption="Grokhty v${GROKHTY_VERSION-}"
 
 # stop_own: sends SIGTERM to every process the test started that still runs.
 stop_own() {
@@ -403,13 +406,13 @@ name_dialog() {
 # register WINDOW NAME: registers NAME and waits until the main window says it plays.
 register() {
     name_dialog "$1" 2 "$2"
-    wait_window "Grokhty v2.0  -  играет   $2" >/dev/null
+    wait_window "$main_caption  -  играет   $2" >/dev/null
 }
 
 # log_in WINDOW NAME
 log_in() {
     name_dialog "$1" 1 "$2"
-    wait_window "Grokhty v2.0  -  играет   $2" >/dev/null
+    wait_window "$main_caption  -  играет   $2" >/dev/null
 }
 
 # stake_and_throw WINDOW

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# With a valid best result the main window opens as "Grokhty v2.0". Its close box ends the
-# game with status 0 and the "Выход" button with status 1; neither writes a file.
+# With a valid best result the main window opens as "Grokhty v" and the version. Its close box
+# ends the game with status 0 and the "Выход" button with status 1; neither writes a file.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -10,7 +10,7 @@ start_playing() {
     play=$(new_play_dir)
     empty_record >"$play/rekord.rek"
     start_game "$play"
-    window=$(wait_window 'Grokhty v2.0')
+    window=$(wait_window "$main_caption")
 }
 
 expect_untouched() {

@@ -211,7 +211,7 @@ play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 run_in "$play" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$clock \
     "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. Лучший результат: Ctrl+H. Выход: Ctrl+Q.' KP_Enter
 
 keys_to "$window" ctrl+n

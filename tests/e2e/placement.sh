@@ -34,7 +34,7 @@ every_window_centred() {
     play=$(new_play_dir)
     empty_record >"$play/rekord.rek"
     start_game "$play"
-    window=$(centred 'Grokhty v2.0' "$1")
+    window=$(centred "$main_caption" "$1")
     keys_to "$window" F1
     id=$(centred Help "$1")
     keys_to "$id" Escape
@@ -80,7 +80,7 @@ expect_exit 0
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 QT_SCALE_FACTOR=2 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 keys_to "$window" F1
 help=$(wait_window Help)
 wait_for 5 "a frame around the help" framed "$help"

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/lib.sh"
 
 name=Вася
-caption="Grokhty v2.0  -  играет   $name"
+caption="$main_caption  -  играет   $name"
 player=$name.dat
 
 # The pocket display, as a crop of the main window.
@@ -64,7 +64,7 @@ play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 shot "$e2e_tmp/empty"
 choose_game_item "$item_new"
 enter_name 'Регистрация нового игрока'
@@ -81,7 +81,7 @@ expect_exit 1
 expect_files "$play" rekord.rek "$player"
 
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 choose_game_item "$item_enter"
 enter_name 'Вход в игру'
 wait_for 10 "the saved pocket of $pocket on show" shows "$e2e_tmp/saved"

@@ -7,7 +7,7 @@ source "$(dirname "$0")/lib.sh"
 
 # The box must be up with no main window beside it, from the start and while it stays up.
 box_alone() {
-    ! visible_window '^Grokhty v2\.0' >/dev/null || fail "the main window was shown"
+    ! visible_window "^$main_caption" >/dev/null || fail "the main window was shown"
     game_window '^Грохты$' >/dev/null
 }
 

@@ -129,10 +129,10 @@ start_weston "$socket"
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
-main='Grokhty v2.0'
+main="$main_caption"
 open_by_keys "$main" 'Регистрация нового игрока' ctrl+n
 keys_to 'Регистрация нового игрока' V a s y a Tab space
-main='Grokhty v2.0  -  играет   Vasya'
+main="$main_caption  -  играет   Vasya"
 keys_to "$main"
 cmp "$play/Vasya.dat" <(vasya_bytes 20) || fail "registration did not write 20"
 
@@ -174,13 +174,13 @@ expect_exit 1
 
 # What the compositor was told of each window: titles, app id, parent.
 id=ru.grokhty.Grokhty
-wanted="Grokhty v2.0 / $main	$id	-
-Регистрация нового игрока	$id	Grokhty v2.0
-Вход в игру	$id	Grokhty v2.0
-Грохты	$id	Grokhty v2.0
-Help	$id	Grokhty v2.0
-Лучший результат! :))	$id	Grokhty v2.0
-Help	$id	Grokhty v2.0"
+wanted="$main_caption / $main	$id	-
+Регистрация нового игрока	$id	$main_caption
+Вход в игру	$id	$main_caption
+Грохты	$id	$main_caption
+Help	$id	$main_caption
+Лучший результат! :))	$id	$main_caption
+Help	$id	$main_caption"
 [[ $(windows) == "$wanted" ]] || fail "the windows were $(windows), not $wanted"
 windows
 for request in set_maximized set_fullscreen; do
@@ -189,7 +189,7 @@ for request in set_maximized set_fullscreen; do
 done
 
 # The minimize box hands the window to Weston to hide.
-main='Grokhty v2.0'
+main="$main_caption"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
 at=$(caption_of "$main" 414)
 read -r left top width <<<"$at"

@@ -1,4 +1,5 @@
 #include "game/Rules.h"
+#include "tests/support/Cases.h"
 #include "tests/support/State.h"
 
 #include <gtest/gtest.h>
@@ -63,91 +64,105 @@ GameState StateOf(const Scene& scene) {
 }
 
 struct Case {
-    const char* what;
+    const char* label;
     Scene start;
     std::vector<std::pair<Do, std::string>> actions;
     Scene end;
 };
 
 const Case kCases[] = {
-    {"a fresh game", {.pocket = 7, .bank = 5}, {{Do::Start, ""}}, {.pocket = 20}},
-    {"less than a step stays in the pocket, all of it can go",
-     {.pocket = 9},
-     {{Do::Step, "no"}, {Do::All, "yes"}, {Do::All, "no"}},
-     {.bank = 9}},
-    {"two steps empty a pocket of 20",
-     {.pocket = 20},
-     {{Do::Step, "yes"}, {Do::Step, "yes"}, {Do::Step, "no"}},
-     {.bank = 20}},
-    {"a login forgets the stake that the reloaded pocket holds",
-     {.pocket = 20, .bank = 10},
-     {{Do::Enter, ""}},
-     {.pocket = 20}},
-    {"a triple pays three times the bank",
-     {.bank = 20, .dice{4, 4, 4}},
-     {{Do::Settle, "triple"}},
-     {.pocket = 60, .dice{4, 4, 4}}},
-    {"a pair pays twice the bank",
-     {.pocket = 10, .bank = 10, .dice{2, 5, 2}},
-     {{Do::Settle, "pair"}},
-     {.pocket = 30, .dice{2, 5, 2}}},
-    {"a pair in the last two dice",
-     {.bank = 10, .dice{1, 3, 3}},
-     {{Do::Settle, "pair"}},
-     {.pocket = 20, .dice{1, 3, 3}}},
-    {"a lost throw only empties the bank",
-     {.pocket = 10, .bank = 10, .dice{1, 2, 3}},
-     {{Do::Settle, "lost"}},
-     {.pocket = 10, .dice{1, 2, 3}}},
-    {"equalling the best result does not take it",
-     {.bank = 10, .dice{6, 6, 6}, .playerName = "Вася", .recordName = "Петя", .recordMoney = 30},
-     {{Do::Settle, "triple"}, {Do::Record, "no"}},
-     {.pocket = 30, .dice{6, 6, 6}, .playerName = "Вася", .recordName = "Петя", .recordMoney = 30}},
-    {"beating it makes the player its holder",
-     {.pocket = 31, .playerName = "Вася", .recordName = "Петя", .recordMoney = 30},
-     {{Do::Record, "yes"}},
-     {.pocket = 31,
-      .playerName = "Вася",
-      .recordName = "Вася",
-      .recordMoney = 31,
-      .recordUnsaved = true}},
-    {"the holder can beat their own result",
-     {.pocket = 10,
-      .bank = 10,
-      .dice{6, 6, 6},
-      .playerName = "Вася",
-      .recordName = "Вася",
-      .recordMoney = 30},
-     {{Do::Settle, "triple"}, {Do::Record, "yes"}},
-     {.pocket = 40,
-      .dice{6, 6, 6},
-      .playerName = "Вася",
-      .recordName = "Вася",
-      .recordMoney = 40,
-      .recordUnsaved = true}},
-    {"a pocket stops at the largest sum",
-     {.pocket = kMost - 5, .bank = 10, .dice{3, 3, 3}},
-     {{Do::Settle, "triple"}},
-     {.pocket = kMost, .dice{3, 3, 3}}},
-    {"a payout too large for 32 bits stops there",
-     {.bank = 2147483648u, .dice{1, 1, 2}},
-     {{Do::Settle, "pair"}},
-     {.pocket = kMost, .dice{1, 1, 2}}},
-    {"a bank stops at the largest sum",
-     {.pocket = 110, .bank = kMost - 5},
-     {{Do::Step, "yes"}, {Do::All, "yes"}},
-     {.bank = kMost}},
+    {.label = "FreshGameStartsWithTwenty",
+     .start = {.pocket = 7, .bank = 5},
+     .actions = {{Do::Start, ""}},
+     .end = {.pocket = 20}},
+    {.label = "LessThanAStepGoesOnlyAllAtOnce",
+     .start = {.pocket = 9},
+     .actions = {{Do::Step, "no"}, {Do::All, "yes"}, {Do::All, "no"}},
+     .end = {.bank = 9}},
+    {.label = "TwoStepsEmptyAPocketOfTwenty",
+     .start = {.pocket = 20},
+     .actions = {{Do::Step, "yes"}, {Do::Step, "yes"}, {Do::Step, "no"}},
+     .end = {.bank = 20}},
+    {.label = "LoginForgetsTheStake",
+     .start = {.pocket = 20, .bank = 10},
+     .actions = {{Do::Enter, ""}},
+     .end = {.pocket = 20}},
+    {.label = "TriplePaysThreeTimesTheBank",
+     .start = {.bank = 20, .dice{4, 4, 4}},
+     .actions = {{Do::Settle, "triple"}},
+     .end = {.pocket = 60, .dice{4, 4, 4}}},
+    {.label = "PairPaysTwiceTheBank",
+     .start = {.pocket = 10, .bank = 10, .dice{2, 5, 2}},
+     .actions = {{Do::Settle, "pair"}},
+     .end = {.pocket = 30, .dice{2, 5, 2}}},
+    {.label = "PairInTheLastTwoDice",
+     .start = {.bank = 10, .dice{1, 3, 3}},
+     .actions = {{Do::Settle, "pair"}},
+     .end = {.pocket = 20, .dice{1, 3, 3}}},
+    {.label = "LostThrowOnlyEmptiesTheBank",
+     .start = {.pocket = 10, .bank = 10, .dice{1, 2, 3}},
+     .actions = {{Do::Settle, "lost"}},
+     .end = {.pocket = 10, .dice{1, 2, 3}}},
+    {.label = "EquallingTheBestResultDoesNotTakeIt",
+     .start = {.bank = 10,
+               .dice{6, 6, 6},
+               .playerName = "Вася",
+               .recordName = "Петя",
+               .recordMoney = 30},
+     .actions = {{Do::Settle, "triple"}, {Do::Record, "no"}},
+     .end = {.pocket = 30,
+             .dice{6, 6, 6},
+             .playerName = "Вася",
+             .recordName = "Петя",
+             .recordMoney = 30}},
+    {.label = "BeatingTheBestResultMakesThePlayerItsHolder",
+     .start = {.pocket = 31, .playerName = "Вася", .recordName = "Петя", .recordMoney = 30},
+     .actions = {{Do::Record, "yes"}},
+     .end = {.pocket = 31,
+             .playerName = "Вася",
+             .recordName = "Вася",
+             .recordMoney = 31,
+             .recordUnsaved = true}},
+    {.label = "HolderBeatsTheirOwnResult",
+     .start = {.pocket = 10,
+               .bank = 10,
+               .dice{6, 6, 6},
+               .playerName = "Вася",
+               .recordName = "Вася",
+               .recordMoney = 30},
+     .actions = {{Do::Settle, "triple"}, {Do::Record, "yes"}},
+     .end = {.pocket = 40,
+             .dice{6, 6, 6},
+             .playerName = "Вася",
+             .recordName = "Вася",
+             .recordMoney = 40,
+             .recordUnsaved = true}},
+    {.label = "PocketStopsAtTheLargestSum",
+     .start = {.pocket = kMost - 5, .bank = 10, .dice{3, 3, 3}},
+     .actions = {{Do::Settle, "triple"}},
+     .end = {.pocket = kMost, .dice{3, 3, 3}}},
+    {.label = "PayoutTooLargeFor32BitsStopsThere",
+     .start = {.bank = 2147483648u, .dice{1, 1, 2}},
+     .actions = {{Do::Settle, "pair"}},
+     .end = {.pocket = kMost, .dice{1, 1, 2}}},
+    {.label = "BankStopsAtTheLargestSum",
+     .start = {.pocket = 110, .bank = kMost - 5},
+     .actions = {{Do::Step, "yes"}, {Do::All, "yes"}},
+     .end = {.bank = kMost}},
 };
 
-TEST(Rules, StakesPayoutsAndTheBestResult) {
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.what);
-        GameState state = StateOf(c.start);
-        for (const auto& [action, result] : c.actions)
-            EXPECT_EQ(Perform(action, state), result);
-        EXPECT_EQ(state, StateOf(c.end));
-    }
+class RulesTest : public testing::TestWithParam<Case> {};
+
+// Each action returns what the row says, and the state ends as the row says.
+TEST_P(RulesTest, StakesPayoutsAndTheBestResult) {
+    const Case& c = GetParam();
+    GameState state = StateOf(c.start);
+    for (const auto& [action, result] : c.actions)
+        EXPECT_EQ(Perform(action, state), result);
+    EXPECT_EQ(state, StateOf(c.end));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, RulesTest, testing::ValuesIn(kCases), ByLabel);
 
 TEST(Rules, ThrowEndsAtItsFifteenthTick) {
     GameState state;

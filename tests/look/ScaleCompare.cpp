@@ -29,12 +29,18 @@ struct Images {
     QImage oneX, oneXRecoloured, scaled, scaledRecoloured;
 };
 
+// The 1× pixel that a map from device pixels to 1× pixels gives device pixel i.
+int Mapped(const std::vector<int>& map, int i) {
+    return map[static_cast<std::size_t>(i)];
+}
+
 // The 1× pixels near a text, where a text drawn at the device's resolution may differ.
 class TextMask {
 public:
     explicit TextMask(const Images& images, const std::vector<int>& columns,
                       const std::vector<int>& rows)
-        : size_(images.oneX.size()), near_(size_.width() * size_.height(), false) {
+        : size_(images.oneX.size()),
+          near_(static_cast<std::size_t>(size_.width() * size_.height()), false) {
         const auto add = [this](const QImage& plain, const QImage& recoloured, auto column,
                                 auto row) {
             for (int y = 0; y < plain.height(); ++y)
@@ -44,18 +50,22 @@ public:
         const auto same = [](int i) { return i; };
         add(images.oneX, images.oneXRecoloured, same, same);
         add(
-            images.scaled, images.scaledRecoloured, [&](int x) { return columns[x]; },
-            [&](int y) { return rows[y]; });
+            images.scaled, images.scaledRecoloured, [&](int x) { return Mapped(columns, x); },
+            [&](int y) { return Mapped(rows, y); });
     }
 
-    bool Near(int x, int y) const { return near_[y * size_.width() + x]; }
+    bool Near(int x, int y) const { return near_[Index(x, y)]; }
 
 private:
     void MarkAround(int x, int y) {
         for (int dy = -kMargin; dy <= kMargin; ++dy)
             for (int dx = -kMargin; dx <= kMargin; ++dx)
                 if (QRect(QPoint(), size_).contains(x + dx, y + dy))
-                    near_[(y + dy) * size_.width() + x + dx] = true;
+                    near_[Index(x + dx, y + dy)] = true;
+    }
+
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y * size_.width() + x);
     }
 
     static constexpr int kMargin = 2;
@@ -74,7 +84,7 @@ int Faults(const Images& images, const std::vector<int>& columns, const std::vec
     int faults = 0;
     for (int y = 0; y < marked.height(); ++y)
         for (int x = 0; x < marked.width(); ++x) {
-            const int i = columns[x], j = rows[y];
+            const int i = Mapped(columns, x), j = Mapped(rows, y);
             if (mask.Near(i, j) || images.scaled.pixel(x, y) == images.oneX.pixel(i, j)) continue;
             marked.setPixel(x, y, qRgb(255, 0, 0));
             ++faults;

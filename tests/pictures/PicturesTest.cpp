@@ -22,16 +22,24 @@ QImage Load(const char* name) {
     return QImage(QStringLiteral(":/pictures/") + QString::fromLatin1(name));
 }
 
+// A mark for each pixel of img, row by row, and where pixel p's mark is.
+std::vector<bool> PixelMarks(const QImage& img) {
+    return std::vector<bool>(static_cast<std::size_t>(img.width() * img.height()));
+}
+
+std::size_t MarkOf(const QImage& img, QPoint p) {
+    return static_cast<std::size_t>(p.y() * img.width() + p.x());
+}
+
 // Pixels of `colour` 8-connected to `start`, marked in `seen`; returns how many.
 int Flood(const QImage& img, QPoint start, QRgb colour, std::vector<bool>& seen) {
-    const int w = img.width();
     std::vector<QPoint> todo{start};
     int count = 0;
     while (!todo.empty()) {
         const QPoint p = todo.back();
         todo.pop_back();
-        if (!img.rect().contains(p) || seen[p.y() * w + p.x()] || img.pixel(p) != colour) continue;
-        seen[p.y() * w + p.x()] = true;
+        if (!img.rect().contains(p) || seen[MarkOf(img, p)] || img.pixel(p) != colour) continue;
+        seen[MarkOf(img, p)] = true;
         ++count;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
@@ -46,7 +54,7 @@ bool OnBorder(const QImage& img, QPoint p) {
 
 // Black blobs that do not touch the image border: the pips inside the outline.
 int CountPips(const QImage& img) {
-    std::vector<bool> seen(img.width() * img.height());
+    std::vector<bool> seen = PixelMarks(img);
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
             if (OnBorder(img, {x, y})) Flood(img, {x, y}, kBlack, seen);
@@ -103,7 +111,7 @@ TEST(Pictures, DiceAreOpaqueWithWhiteOnlyOutsideTheOutline) {
         EXPECT_EQ(img.pixel(0, 0), kWhite);
         EXPECT_EQ(img.pixel(19, 0), kWhite);
         EXPECT_EQ(img.pixel(19, 19), kWhite);
-        std::vector<bool> outside(img.width() * img.height());
+        std::vector<bool> outside = PixelMarks(img);
         for (int y = 0; y < img.height(); ++y)
             for (int x = 0; x < img.width(); ++x)
                 if (OnBorder(img, {x, y})) Flood(img, {x, y}, kWhite, outside);
@@ -111,7 +119,7 @@ TEST(Pictures, DiceAreOpaqueWithWhiteOnlyOutsideTheOutline) {
             for (int x = 0; x < img.width(); ++x) {
                 EXPECT_EQ(qAlpha(img.pixel(x, y)), 255) << x << "," << y;
                 if (img.pixel(x, y) == kWhite) {
-                    EXPECT_TRUE(outside[y * img.width() + x])
+                    EXPECT_TRUE(outside[MarkOf(img, {x, y})])
                         << "white inside at " << x << "," << y;
                 }
             }

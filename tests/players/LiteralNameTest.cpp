@@ -1,3 +1,4 @@
+#include "game/Captions.h"
 #include "game/GameState.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Modal.h"
@@ -25,8 +26,8 @@ std::string ShownTitle(TForm& form) {
 TEST_P(LiteralNameTest, CaptionShowsTheNameAsTyped) {
     const std::string& name = GetParam().name;
     ASSERT_TRUE(Register(name).messages.empty());
-    EXPECT_EQ(ShownTitle(*Tkubik), "Grokhty v2.0  -  играет   " + name);
-    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   " + name);
+    EXPECT_EQ(ShownTitle(*Tkubik), MainCaption(name));
+    EXPECT_EQ(Tkubik->Caption(), MainCaption(name));
 }
 
 TEST_P(LiteralNameTest, NotFoundMessageShowsTheNameAsTyped) {

@@ -1,4 +1,5 @@
 #include "board/Pictures.h"
+#include "game/Captions.h"
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Throws.h"
@@ -30,7 +31,7 @@ TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMus
 
     EXPECT_EQ(visit.caption, "Вход в игру");
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   Вася");
+    EXPECT_EQ(Tkubik->Caption(), MainCaption("Вася"));
     EXPECT_EQ(game.playerName, "ВАСЯ");
     EXPECT_EQ(game.playerFile, "Вася.dat");
     EXPECT_EQ(game.pocket, 55u);

@@ -1,3 +1,4 @@
+#include "game/Captions.h"
 #include "game/FileMessages.h"
 #include "game/PlayerClaim.h"
 #include "game/SaveFiles.h"
@@ -41,7 +42,7 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     otherGame.reset();
     VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
     EXPECT_EQ(game.playerFile, "Вася.dat");
-    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   Вася");
+    EXPECT_EQ(Tkubik->Caption(), MainCaption("Вася"));
     // Taking Вася let Петя go, and the window holds Вася now.
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
@@ -141,6 +142,6 @@ TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, PlayingElsewhereTest, testing::Values(Menu::NewPlayer, Menu::Enter),
-                         [](const auto& info) { return NameOf(info.param); });
+                         [](const auto& item) { return NameOf(item.param); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/Captions.h"
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
 #include "windows/UGrokhty.h"
@@ -22,7 +23,7 @@ TEST_P(RegistrationTest, StartsThePlayerWithTwentyInANewFile) {
 
     EXPECT_EQ(visit.caption, "Регистрация нового игрока");
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   " + player.name);
+    EXPECT_EQ(Tkubik->Caption(), MainCaption(player.name));
     const std::string file = player.name + ".dat";
     // The player's claim: a lock file beside his own.
     const std::map<std::string, std::string> tree{{"./rekord.rek", kEmptyRecord},
@@ -87,7 +88,7 @@ TEST_P(ReregistrationTest, StartsThePlayerAfreshOnlyAfterDa) {
     EXPECT_EQ(game.playerFile, "Вася.dat");
     EXPECT_EQ(game.pocket, 20u);
     EXPECT_EQ(game.bank, 0u);
-    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0  -  играет   Вася");
+    EXPECT_EQ(Tkubik->Caption(), MainCaption("Вася"));
     EXPECT_EQ(FNew->EName->Text(), "");
 }
 

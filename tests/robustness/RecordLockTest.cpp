@@ -137,7 +137,8 @@ constexpr Money kSavesPerRandomGame = 60;
 // Game g saves ever higher results, as SaveRisingResults does, and tells the parent every
 // result its save reports written (or found beaten on disk).
 [[noreturn]] void PlayRandomGame(const Round& round, int g, const std::string& runtime, int told) {
-    if (round.privateFolders[g])
+    const auto game = static_cast<std::size_t>(g);
+    if (round.privateFolders[game])
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     else
         unsetenv("XDG_RUNTIME_DIR");
@@ -151,7 +152,7 @@ constexpr Money kSavesPerRandomGame = 60;
         const SaveOutcome saved = SaveUnsavedRecord(state);
         if (saved && write(told, &saving, sizeof saving) != sizeof saving) _exit(3);
         if (!saved && saved.error != EWOULDBLOCK && saved.error != kNoSaveLock) _exit(2);
-        usleep(static_cast<useconds_t>(round.pauses[g]));
+        usleep(static_cast<useconds_t>(round.pauses[game]));
     }
     _exit(0);
 }

@@ -50,14 +50,14 @@ done
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 for bytes in "$fixtures"/player/*; do
     cp "$bytes" "$play/vasya.dat"
     before=$(snapshot "$play")
     name_dialog "$window" 1 vasya
     confirm_box
     expect_same "$play" "$before" "a login to a damaged file ($(od -An -tx1 "$bytes"))"
-    [[ $(xdotool getwindowname "$window") == 'Grokhty v2.0' ]] || fail "a damaged file plays"
+    [[ $(xdotool getwindowname "$window") == "$main_caption" ]] || fail "a damaged file plays"
     tried=$((tried + 1))
 done
 rm "$play/vasya.dat"
@@ -75,7 +75,7 @@ done
 
 # A name typed past 8 characters stops at 8, and that name is the one registered.
 name_dialog "$window" 2 abcdefghijkl
-wait_window 'Grokhty v2.0  -  играет   abcdefgh' >/dev/null
+wait_window "$main_caption  -  играет   abcdefgh" >/dev/null
 expect_files "$play" a abcdefgh.dat .abcdefgh.dat.grokhty-lock rekord.rek
 [[ $("$SAVECHECK" player "$play/abcdefgh.dat") == 'player abcdefgh 20' ]] ||
     fail "the long name was not cut to 8 characters"

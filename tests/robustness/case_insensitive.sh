@@ -49,7 +49,7 @@ cmp -s "$stick/IVAN.dat" "$stick/ivan.dat" || fail "the mounted file system tell
 start_x
 start_game "$stick"
 first=$game_pid
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 first_window=$window
 xdotool windowmove --sync "$window" 0 0
 log_in "$window" ivan
@@ -57,13 +57,13 @@ log_in "$window" ivan
 start_game "$stick"
 second=$game_pid
 # The first game's caption names its player by now, so this is the second's window.
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 second_window=$window
 xdotool windowmove --sync "$window" 500 0
 for item in 1 2; do
     name_dialog "$window" "$item" IVAN
     confirm_box
-    [[ $(xdotool getwindowname "$window") == "Grokhty v2.0" ]] || fail "the second game plays IVAN"
+    [[ $(xdotool getwindowname "$window") == "$main_caption" ]] || fail "the second game plays IVAN"
 done
 echo "IVAN refused by «Войти» and «Новый игрок» while ivan plays in another game"
 
@@ -94,7 +94,7 @@ mkdir -m 0700 "$e2e_tmp/nobody"
 chown 65534:65534 "$e2e_tmp/nobody"
 run_in "$stick" env HOME="$e2e_tmp/nobody" XDG_RUNTIME_DIR="$e2e_tmp/nobody" \
     setpriv --reuid=65534 --regid=65534 --clear-groups -- "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 [[ $(stat -c %u "/proc/$game_pid") == 65534 ]] || fail "the game does not run as nobody"
 register "$window" vasya
 stake_and_throw "$window"

@@ -40,7 +40,7 @@ lane() {
     empty_record >"$play/rekord.rek"
     for ((i = 0; i < kills_per_lane; i++)); do
         run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_SYNC_DELAY_MS=150 "$GROKHTY"
-        window=$(wait_window 'Grokhty v2.0')
+        window=$(wait_window "$main_caption")
         [[ -z $(find "$play" -name '.*.??????') ]] ||
             fail "a game lost its files: the start left a killed save's file"
         if ((i == 0)); then register "$window" "$name"; else log_in "$window" "$name"; fi

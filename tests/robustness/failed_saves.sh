@@ -15,13 +15,13 @@ fail_saves() {
     run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL="$1" FAULT_NTH=1,3,4 FAULT_ERRNO="$2" \
         "$GROKHTY"
     local window before
-    window=$(wait_window 'Grokhty v2.0')
+    window=$(wait_window "$main_caption")
     before=$(snapshot "$play")
 
     name_dialog "$window" 2 vasya
     confirm_box
     expect_same "$play" "$before" "a failed registration"
-    [[ $(xdotool getwindowname "$window") == 'Grokhty v2.0' ]] || fail "a player plays"
+    [[ $(xdotool getwindowname "$window") == "$main_caption" ]] || fail "a player plays"
 
     register "$window" vasya
     before=$(snapshot "$play")
@@ -58,7 +58,7 @@ throw_unsaved() {
     player_bytes vasya 20 >"$play/vasya.dat"
     run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL=rename FAULT_NTH="$1" FAULT_ERRNO=ENOSPC \
         "$GROKHTY"
-    window=$(wait_window 'Grokhty v2.0')
+    window=$(wait_window "$main_caption")
     log_in "$window" vasya
     stake_and_throw "$window"
     confirm_box
@@ -93,7 +93,7 @@ echo "SIGTERM after a failed save: saved at the end, or stderr says it was not"
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL=fchmod FAULT_NTH=0 FAULT_ERRNO=EPERM "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 register "$window" vasya
 stake_and_throw "$window"
 expect_no_box 3
@@ -109,7 +109,7 @@ empty_record >"$play/rekord.rek"
 player_bytes vasya 20 >"$play/vasya.dat"
 printf half >"$play/.vasya.dat.grokhty-tmp.A1b2C3"
 run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_CALL=flock FAULT_NTH=0 FAULT_ERRNO=ENOLCK "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 expect_files "$play" rekord.rek vasya.dat
 click "$window" "${at_exit[@]}"
 expect_exit 1
@@ -127,7 +127,7 @@ fi
 # shellcheck disable=SC2016
 run_in "$play" unshare -m --propagation private sh -c \
     'mount --bind . . && mount -o remount,bind,ro . . && cd "$PWD" && exec "$0"' "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 before=$(snapshot "$play")
 name_dialog "$window" 2 vasya
 confirm_box

@@ -89,7 +89,7 @@ row() {
         expect_exit 1
         [[ $(state "$play") == "$before" ]] || fail "$kind as $file: the files changed"
     else
-        window=$(wait_window 'Grokhty v2.0')
+        window=$(wait_window "$main_caption")
         if [[ $outcome == refused-at-login ]]; then
             name_dialog "$window" 1 vasya
             confirm_box
@@ -183,7 +183,7 @@ done
 play=$(new_play_dir)
 (cd "$play" && player_bytes vasya 20 >vasya.dat && empty_record >rekord.rek)
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 log_in "$window" vasya
 rm "$play/rekord.rek" && mkfifo "$play/rekord.rek"
 stake_and_throw "$window"

@@ -26,7 +26,7 @@ boxes_until_none() {
 }
 
 still_playing() {
-    [[ $(xdotool getwindowname "$window") == "Grokhty v2.0  -  играет   vasya" ]] ||
+    [[ $(xdotool getwindowname "$window") == "$main_caption  -  играет   vasya" ]] ||
         fail "the game stopped playing: $(<"$e2e_tmp/game.log")"
     ! grep -qi 'filesystem' "$e2e_tmp/game.log" || fail "an exception reached the player"
 }
@@ -37,7 +37,7 @@ vasya_plays() {
     empty_record >"$play/rekord.rek"
     player_bytes vasya 1000 >"$play/vasya.dat"
     start_game "$play"
-    window=$(wait_window 'Grokhty v2.0')
+    window=$(wait_window "$main_caption")
     log_in "$window" vasya
 }
 
@@ -65,7 +65,7 @@ player_bytes vasya 20 >"$play/vasya.dat"
 empty_record >"$play/rekord.rek"
 first_pid=$game_pid first_window=$window
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 log_in "$window" vasya
 click "$window" "${at_exit[@]}"
 expect_exit 1

@@ -17,7 +17,7 @@ struct Reader {
     bool Le32(std::uint32_t& value) {
         if (bytes.size() - at < 4) return false;
         value = 0;
-        for (int i = 3; i >= 0; --i)
+        for (std::size_t i = 4; i-- > 0;)
             value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
         at += 4;
         return true;

@@ -46,7 +46,7 @@ for held in . rekord.rek vasya.dat; do
 done
 
 run_in "$play" env LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 log_in "$window" vasya
 wait_for 10 "the stranger to try the claim" grep -q '^cannot open \.vasya\.dat\.grokhty-lock' "$log"
 stake_and_throw "$window"
@@ -84,18 +84,18 @@ runtime=$e2e_tmp/run
 install -d -m 0700 "$runtime"
 run_in "$play" env XDG_RUNTIME_DIR="$runtime" LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock \
     "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 log_in "$window" vasya
 expect_no_box 1
 first=$game_pid
 run_in "$play" env XDG_RUNTIME_DIR="$runtime" "$GROKHTY"
-second=$(wait_window 'Grokhty v2.0')
+second=$(wait_window "$main_caption")
 xdotool windowmove --sync "$second" 500 0
 name_dialog "$second" 1 vasya
 box=$(wait_window 'Грохты')
 xdotool windowfocus --sync "$box" key Return
 wait_for 10 "the refusal to close" box_gone "$box"
-[[ $(xdotool getwindowname "$second") == 'Grokhty v2.0' ]] || fail "a second game took vasya"
+[[ $(xdotool getwindowname "$second") == "$main_caption" ]] || fail "a second game took vasya"
 signal_own TERM "$game_pid"
 expect_exit 0
 game_pid=$first
@@ -114,10 +114,10 @@ shared_play_dir
 ln -s "$runtime" "$e2e_tmp/runlink"
 run_in "$play" env XDG_RUNTIME_DIR="$e2e_tmp/runlink" LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock \
     "$GROKHTY"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 name_dialog "$window" 1 vasya
 confirm_box
-wait_window "Grokhty v2.0  -  играет   vasya" >/dev/null
+wait_window "$main_caption  -  играет   vasya" >/dev/null
 stake_and_throw "$window"
 wait_for 10 "the winning throw in vasya.dat" holds "$play" vasya.dat "player vasya 30"
 confirm_box

@@ -33,7 +33,7 @@ settled() { [[ $(pocket) != "$1" ]] && (($(record) >= $(pocket))) && ! saving; }
 # enough for another game to start meanwhile.
 slow_game() {
     run_in "$play" env LD_PRELOAD="$FAULTS" FAULT_SYNC_DELAY_MS=5000 "$GROKHTY"
-    window=$(wait_window 'Grokhty v2.0')
+    window=$(wait_window "$main_caption")
 }
 
 # throw_into_save: a throw, waiting until its first save is being written.
@@ -56,7 +56,7 @@ throw_into_save
 writing=$(temporaries)
 first_pid=$game_pid first_window=$window
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 [[ -e $writing ]] || fail "the starting game removed the save another one was writing"
 click "$window" "${at_exit[@]}"
 expect_exit 1
@@ -78,7 +78,7 @@ signal_own KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 saving || fail "the killed save left no temporary file to remove"
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 [[ -z $(temporaries) ]] || fail "the start left the killed save's temporary file"
 "$SAVECHECK" player "$play/vasya.dat" >/dev/null || fail "the player file is not whole"
 "$SAVECHECK" record "$play/rekord.rek" >/dev/null || fail "the best result is not whole"
@@ -92,7 +92,7 @@ expect_exit 0
 echo "SIGTERM with a message box open: status 0"
 
 start_game "$play"
-window=$(wait_window 'Grokhty v2.0')
+window=$(wait_window "$main_caption")
 choose_in_game_menu "$window" 1
 wait_window 'Вход в игру' >/dev/null
 signal_own INT "$game_pid"

@@ -59,7 +59,7 @@ throw_while_locked() {
     player_bytes vasya 20 >"$play/vasya.dat"
     "${1:-stopped_saver}" "$play"
     run_in "$play" env LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$winning_clock "$GROKHTY"
-    window=$(wait_window 'Grokhty v2.0')
+    window=$(wait_window "$main_caption")
     log_in "$window" vasya
     stake_and_throw "$window"
     wait_for 10 "the winning throw in vasya.dat" holds "$play" vasya.dat "player vasya 30"

@@ -10,7 +10,7 @@ source "$(dirname "$0")/../e2e/lib.sh"
 # windows overlap, and sets game_pid and window to it.
 open_game() {
     start_game "$play"
-    window=$(wait_window 'Grokhty v2.0')
+    window=$(wait_window "$main_caption")
     xdotool windowmove --sync "$window" "$1" 0
 }
 

@@ -26,20 +26,6 @@ void PlayDirTest::TearDown() {
     runtime_.reset();
 }
 
-ChildTemporaryDir::ChildTemporaryDir() {
-    if (const char* tmpdir = std::getenv("TMPDIR")) previous_ = tmpdir;
-    const fs::path dir = fs::current_path() / "child-tmp";
-    fs::create_directory(dir);
-    setenv("TMPDIR", dir.c_str(), 1);
-}
-
-ChildTemporaryDir::~ChildTemporaryDir() {
-    if (previous_)
-        setenv("TMPDIR", previous_->c_str(), 1);
-    else
-        unsetenv("TMPDIR");
-}
-
 std::string Bytes(std::initializer_list<unsigned char> bytes) {
     return std::string(bytes.begin(), bytes.end());
 }

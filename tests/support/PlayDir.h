@@ -26,20 +26,6 @@ private:
     std::optional<RuntimeDir> runtime_;
 };
 
-// While it lives, temporary files go into a folder inside the test's play directory. The child
-// of a threadsafe death test runs the fixture from the start and ends before any TearDown: its
-// own play directory lands in there, which the parent's TearDown removes whatever the child did.
-class ChildTemporaryDir {
-public:
-    ChildTemporaryDir();
-    ~ChildTemporaryDir();
-    ChildTemporaryDir(const ChildTemporaryDir&) = delete;
-    ChildTemporaryDir& operator=(const ChildTemporaryDir&) = delete;
-
-private:
-    std::optional<std::string> previous_;
-};
-
 // A fixture written byte by byte.
 std::string Bytes(std::initializer_list<unsigned char> bytes);
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);

@@ -26,10 +26,6 @@ struct StateCase {
     GameButtons buttons;
 };
 
-void PrintTo(const StateCase& c, std::ostream* os) {
-    *os << c.label;
-}
-
 class ShowButtonsTest : public ButtonStatesTest, public testing::WithParamInterface<StateCase> {};
 
 // From every other state, and «Выход» works throughout.
@@ -55,10 +51,6 @@ struct StepsCase {
     std::function<void()> steps;
     GameButtons buttons;
 };
-
-void PrintTo(const StepsCase& c, std::ostream* os) {
-    *os << c.label;
-}
 
 class StepsTest : public ButtonStatesTest, public testing::WithParamInterface<StepsCase> {};
 

@@ -85,7 +85,6 @@ TEST_F(NoBestResultTest, RefusingToStartLeavesWhatLooksLikeTheGamesFiles) {
     WriteFile(".vasya.dat.grokhty-lock", "");
     WriteFile(".vasya.dat.grokhty-tmp.AbC123", "");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const ChildTemporaryDir childTemporaryDir;
     EXPECT_EXIT(
         {
             AnswerNextModal(

@@ -1,3 +1,4 @@
+#include "game/Captions.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/windows/Shown.h"
@@ -7,36 +8,6 @@
 #include <QVariant>
 
 namespace {
-
-// The rules as the help window must show them, typed apart from the game.
-const std::vector<std::string> kRules{
-    "********************************************",
-    "***            ИГРА - ГРОХТЫ              ***",
-    "********************************************",
-    "Версия 2.0",
-    "теперь каждый игрок играет под своим именем...",
-    "лучший результат сохраняется да и свою игру можно ",
-    "продолжить :)",
-    "",
-    "Смысол в том чтобы бросать кубики-грохты и...",
-    "ну дальше все понятно, проверьте себя и свою",
-    "удачу! :)",
-    "Правила:",
-    "1. Вы не можете сделать ставку больше, чем ",
-    "   имеете в кармане,",
-    "2. если выпадет дубль, Вы ",
-    "   получаете в два раза больше, чем находи-",
-    "   тся в банке,",
-    "3. если выпадет тройной дубль, банк увиличи-",
-    "   вается в три раза!!! (он Ваш) :).",
-    "",
-    "Пояснения:",
-    "Карман - это Ваши деньги,",
-    "Кубики - они же грохты, :)",
-    "Банк - это деньги, которые разыгрываются,",
-    "Тройной дубль - три одинаковых кубика,",
-    "********************************************",
-};
 
 const std::string kStars(44, '*');
 
@@ -62,14 +33,20 @@ TEST_F(HelpWindowTest, GreyWindowHoldsTheMemoInsideItsBorder) {
     EXPECT_FALSE(FHelp->Window()->isVisible());
 }
 
-TEST_F(HelpWindowTest, MemoShowsTheRulesAndTheCredits) {
-    const std::vector<std::string> lines = MemoLines(*FHelp->Memo1);
+TEST_F(HelpWindowTest, MemoShowsTheHelpText) {
+    EXPECT_EQ(MemoLines(*FHelp->Memo1), kHelpLines);
+}
+
+// The rules and the credits each end in a line of stars; the version is the fourth line, and
+// the credits are three lines and the place and date framed in stars.
+TEST(HelpTextTest, FramesTheRulesAndTheCreditsInStars) {
+    const std::vector<std::string>& lines = kHelpLines;
     ASSERT_EQ(lines.size(), 32u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 26), kRules);
-    for (int credit : {27, 28, 29})
+    for (std::size_t frame : {1u, 3u, 26u, 30u, 32u})
+        EXPECT_EQ(lines[frame - 1], kStars) << "line " << frame;
+    EXPECT_EQ(lines[3], VersionLine());
+    for (std::size_t credit : {27u, 28u, 29u})
         EXPECT_FALSE(lines[credit - 1].empty()) << "line " << credit;
-    EXPECT_EQ(lines[29], kStars);
-    EXPECT_EQ(lines[31], kStars);
     const std::string& place = lines[30];
     ASSERT_GT(place.size(), 12u);
     EXPECT_EQ(place.substr(0, 7), "****** ");

@@ -1,3 +1,4 @@
+#include "game/Captions.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Reader.h"
 #include "vcl/Fonts.h"
@@ -199,7 +200,7 @@ TEST_F(MainWindowLayoutTest, EveryControlStandsAsLaidOut) {
 
 TEST_F(MainWindowLayoutTest, WindowHasFixedSizeCaptionAndClientArea) {
     CreateWindows();
-    EXPECT_EQ(Tkubik->Caption(), "Grokhty v2.0");
+    EXPECT_EQ(Tkubik->Caption(), MainCaption());
     EXPECT_EQ(Tkubik->Widget()->size(), QSize(414, 279));
     EXPECT_EQ(Tkubik->Widget()->mapTo(Tkubik->Window(), QPoint(0, 0)), QPoint(0, 20));
     EXPECT_EQ(Tkubik->Window()->minimumSize(), QSize(414, 299));

@@ -89,7 +89,6 @@ TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
     EXPECT_EQ(exit->text().toStdString(), "Вы&ход");
     EXPECT_EQ(exit->shortcut().toString(QKeySequence::PortableText).toStdString(), "Ctrl+Q");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const ChildTemporaryDir childTemporaryDir;
     EXPECT_EXIT(PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1), "");
 }
 
@@ -111,8 +110,8 @@ TEST_P(MnemonicTest, AltAndTheLettersReachTheBestResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyCodes, MnemonicTest, testing::Values(Qt::Key(U'Н'), Qt::Key_Y),
-                         [](const auto& info) {
-                             return info.param == Qt::Key_Y ? "LatinKey" : "CyrillicKey";
+                         [](const auto& key) {
+                             return key.param == Qt::Key_Y ? "LatinKey" : "CyrillicKey";
                          });
 
 std::vector<std::string> Mnemonics(const QList<QAction*>& actions) {

@@ -102,7 +102,7 @@ TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
     for (int tick = 0; tick < kThrowTicks - 1; ++tick) {
         SCOPED_TRACE(tick + 1);
         TickRoll(1);
-        EXPECT_EQ(DiceShown(), kRolls[tick]);
+        EXPECT_EQ(DiceShown(), kRolls[static_cast<std::size_t>(tick)]);
         EXPECT_EQ(GameButtonStates(), kRolling);
         EXPECT_TRUE(game.rolling);
         EXPECT_TRUE(Tkubik->Timer2->Enabled());

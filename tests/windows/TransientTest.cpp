@@ -1,6 +1,7 @@
 // Every window and box the game opens is transient for the main window once that is on
 // screen, so that the desktop keeps it over the game; before, there is nothing to keep it over.
 
+#include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "vcl/Dialogs.h"
@@ -33,23 +34,25 @@ const QWindow* ParentOfWindowOpenedBy(const std::function<void()>& open) {
 }
 
 struct Opening {
-    const char* what;
+    const char* label;
     std::function<void()> open;
 };
 
-TEST_F(TransientTest, EveryWindowAndBoxOpensOverTheMainWindow) {
+class OpeningTest : public TransientTest, public testing::WithParamInterface<Opening> {};
+
+TEST_P(OpeningTest, OpensOverTheMainWindow) {
     Tkubik->Show();
-    const Opening openings[] = {
-        {"help", [] { Tkubik->MHelp->Click(); }},
-        {"best result", [] { Tkubik->MLuch->Click(); }},
-        {"name dialog", [] { Tkubik->MNew->Click(); }},
-        {"message box", [] { ShowMessage("Нет файла"); }},
-        {"question", [] { AskYesNo("Выйти?"); }},
-    };
-    for (const Opening& opening : openings)
-        EXPECT_EQ(ParentOfWindowOpenedBy(opening.open), Tkubik->Window()->windowHandle())
-            << opening.what;
+    EXPECT_EQ(ParentOfWindowOpenedBy(GetParam().open), Tkubik->Window()->windowHandle());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindowAndBox, OpeningTest,
+    testing::Values(Opening{.label = "Help", .open = [] { Tkubik->MHelp->Click(); }},
+                    Opening{.label = "BestResult", .open = [] { Tkubik->MLuch->Click(); }},
+                    Opening{.label = "NameDialog", .open = [] { Tkubik->MNew->Click(); }},
+                    Opening{.label = "MessageBox", .open = [] { ShowMessage("Нет файла"); }},
+                    Opening{.label = "Question", .open = [] { AskYesNo("Выйти?"); }}),
+    ByLabel);
 
 TEST_F(TransientTest, BoxBeforeTheMainWindowIsShownStandsAlone) {
     EXPECT_EQ(ParentOfWindowOpenedBy([] { ShowMessage("Нет файла"); }), nullptr);
