@@ -26,7 +26,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         std::fprintf(stderr, "%s\n", lineWithoutScreen.c_str());
         std::_Exit(1);
     }
-    const auto copy = [](const char* text) { return std::string(text ? text : ""); };
+    const auto copy = [](const char* field) { return std::string(field ? field : ""); };
     held.push_back({type, copy(context.file), copy(context.function), copy(context.category),
                     context.line, text});
 }
