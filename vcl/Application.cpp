@@ -13,7 +13,19 @@
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+namespace {
+
+// Through X's shared memory, Qt asks the server for a round trip before it paints again where
+// it painted last, which woke an idle game three times a blink; a small window's pictures cost
+// less sent over the connection. Qt reads this as the application connects.
+int& WithoutSharedMemory(int& argc) {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    return argc;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : app_(WithoutSharedMemory(argc), argv) {
     Application = this;
 }
 

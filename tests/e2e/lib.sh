@@ -542,3 +542,18 @@ expect_game_icon() {
         python3 "$(dirname "${BASH_SOURCE[0]}")/window_icon.py" "${sizes[@]}" ||
         fail "window $1 does not show the game's icon"
 }
+
+# wakeups PID: how many times the threads of the process have gone to sleep so far, which is
+# as many times as something woke them.
+wakeups() {
+    awk '/^voluntary_ctxt_switches:/ {n += $2} END {print n}' /proc/"$1"/task/*/status
+}
+
+# wakeups_over SECONDS: how many times the game woke in that many seconds from now.
+wakeups_over() {
+    local before
+    before=$(wakeups "$game_pid")
+    sleep "$1"
+    alive "$game_pid" || fail "the game ended while it was watched: $(<"$e2e_tmp/game.log")"
+    echo $(($(wakeups "$game_pid") - before))
+}
