@@ -3,6 +3,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/EndRequests.h"
 #include "vcl/Fonts.h"
+#include "vcl/Graphics.h"
 #include "vcl/Look.h"
 #include "vcl/MainWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 
 TApplication* Application = nullptr;
 
@@ -49,7 +51,7 @@ void TApplication::SetIcon(const std::string& resourceFolder) {
     QDirIterator pictures(QString::fromStdString(resourceFolder), QDir::Files,
                           QDirIterator::Subdirectories);
     while (pictures.hasNext())
-        icon.addFile(pictures.next());
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(pictures.next().toStdString())));
     // Every window, message boxes included, shows the application's icon unless it has its own.
     QApplication::setWindowIcon(icon);
 }
