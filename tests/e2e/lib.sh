@@ -529,12 +529,12 @@ expect_over() {
         fail "window $1 is not transient for the main window: $(xprop -id "$1" WM_TRANSIENT_FOR)"
 }
 
-# expect_game_icon WINDOW: the window's icon holds every size of the game's icon: the 32 px
-# picture and the other sizes of the desktop's icon.
+# expect_game_icon WINDOW: the window's icon holds the sizes that window managers and task bars
+# draw, and no larger: the 32 px picture and the desktop icon's 16, 22, 24 and 48 px.
 expect_game_icon() {
     local size sizes=("32=$PICTURES_DIR/icon.xpm")
     needs xprop
-    for size in 16 22 24 48 64 128 256; do
+    for size in 16 22 24 48; do
         sizes+=("$size=$BUILD_DIR/dist/icons/$size/ru.grokhty.Grokhty.png")
     done
     # xprop cuts a long property short unless told its length.
