@@ -1,14 +1,13 @@
 #include "vcl/Magnified.h"
 
 #include "tests/support/Cases.h"
+#include "tests/support/Seed.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -51,18 +50,10 @@ QImage Drawn(double scale, QPoint offset, const QRect* clip,
     return device;
 }
 
-// A seed from MAGNIFIED_PART_SEED replays a run; otherwise a new one, printed.
-unsigned PartSeed() {
-    const char* replay = std::getenv("MAGNIFIED_PART_SEED");
-    return replay ? static_cast<unsigned>(std::strtoul(replay, nullptr, 10))
-                  : std::random_device{}();
-}
-
 // A paint that has only a part to paint again magnifies only that part, onto the very device
 // pixels the whole would have given it, for drawings and pictures alike.
 TEST_P(MagnifiedPartTest, APartPaintsAsTheWholeDoesThere) {
-    const unsigned seed = PartSeed();
-    std::printf("seed %u (MAGNIFIED_PART_SEED=%u replays it)\n", seed, seed);
+    const unsigned seed = TestSeed("MAGNIFIED_PART_SEED");
     std::mt19937 random(seed);
     const double scale = GetParam().scale;
     for (int round = 0; round < 50; ++round) {

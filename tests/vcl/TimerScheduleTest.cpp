@@ -1,11 +1,10 @@
 #include "vcl/TimerSchedule.h"
 
 #include "tests/support/Cases.h"
+#include "tests/support/Seed.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <random>
 
 namespace {
@@ -53,18 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                    .untilNext = Ms(1999)}),
     ByLabel);
 
-// The seed from TIMER_SCHEDULE_SEED replays a run; otherwise a new one, printed.
-unsigned ScheduleSeed() {
-    const char* replay = std::getenv("TIMER_SCHEDULE_SEED");
-    return replay ? static_cast<unsigned>(std::strtoul(replay, nullptr, 10))
-                  : std::random_device{}();
-}
-
 // Whatever the sleeps, every tick that falls due is either ticked or counted as missed, and
 // each falls on its place a whole number of intervals from the start.
 TEST(TimerScheduleRandomTest, EveryTickIsTickedOrMissedInItsPlace) {
-    const unsigned seed = ScheduleSeed();
-    std::printf("seed %u (TIMER_SCHEDULE_SEED=%u replays it)\n", seed, seed);
+    const unsigned seed = TestSeed("TIMER_SCHEDULE_SEED");
     std::mt19937 random(seed);
     TTimerSchedule schedule(kInterval);
     schedule.TickedAt(kStart);
