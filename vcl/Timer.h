@@ -28,7 +28,7 @@ public:
 
     // Enabling starts afresh, so the first tick is a whole interval away.
     void SetEnabled(bool enabled);
-    // Asleep or not.
+    // Enabled, asleep or awake.
     bool Enabled() const { return enabled_; }
     int Interval() const { return interval_; }
 
@@ -37,7 +37,8 @@ public:
     // through, if any, and the next tick comes where it would have come without the sleep.
     void SleepWhileHidden(QWidget* window, std::function<void(int missed)> onMissed);
     bool Asleep() const { return asleep_; }
-    // Where the timer reads the time: the steady clock, unless a test pins it.
+    // Where the timer reads the time: the steady clock, unless a test pins it before it
+    // enables the timer.
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
 private:
