@@ -1,6 +1,6 @@
-// The toolkit's floor: a bare Qt window of the game's size with a menu bar and one 100 ms
-// timer. A click restarts the timer on release, as a button acts, and 15 ticks later renames
-// a file into place, so a throw can be timed the same way as the game's.
+// The toolkit's floor: a bare Qt window of the game's size with a menu bar, which does nothing
+// while left alone. A click starts a 100 ms timer on release, as a button acts, and its 15th
+// tick renames a file into place and stops it, so a throw can be timed as the game's is.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -22,8 +22,8 @@ public:
         menu->addAction("Новый игрок");
         setCentralWidget(new QWidget);
         centralWidget()->setFixedSize(414, 279);
+        timer_.setInterval(100);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-        timer_.start(100);
     }
 
 protected:
@@ -34,7 +34,8 @@ protected:
 
 private:
     void Tick() {
-        if (ticks_ == 0 || --ticks_ > 0) return;
+        if (--ticks_ > 0) return;
+        timer_.stop();
         if (std::FILE* file = std::fopen(".thrown.tmp", "wb")) {
             std::fclose(file);
             std::rename(".thrown.tmp", "thrown");

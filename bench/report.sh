@@ -22,6 +22,23 @@ row() {
                 printf "| %s | " cell " | " cell " | %s | %d |\n", label, gm, g1, g2, fm, f1, f2, ratio, n}'
 }
 
+# game_row LABEL NAME FORMAT: a row for a figure of the game's alone.
+game_row() {
+    local game
+    read -r -a game < <(spread "$data/$2.game")
+    awk -v label="$1" -v f="$3" -v gm="${game[0]}" -v g1="${game[1]}" -v g2="${game[2]}" \
+        -v n="${game[3]}" 'BEGIN {printf "| %s | " f " (" f "–" f ") | — | — | %d |\n", label, gm, g1, g2, n}'
+}
+
+# scale_row LABEL: the median frame at 2× over the median at 1×.
+scale_row() {
+    local one two
+    read -r -a one < <(spread "$data/frame1.game")
+    read -r -a two < <(spread "$data/frame2.game")
+    awk -v label="$1" -v a="${one[0]}" -v b="${two[0]}" -v n="${one[3]}" \
+        'BEGIN {printf "| %s | %.2f | — | — | %d |\n", label, b / a, n}'
+}
+
 # save_row LABEL NAME: a row from savebench's "NAME MEDIAN P25 P75 MAX" lines, against its
 # plain durable save.
 save_row() {
@@ -33,8 +50,10 @@ save_row() {
 
 table() {
     echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores, Xvfb; $1 runs after a" \
-        "warm-up, one loop for both. Medians (min–max); the floor is a bare Qt 6 window of the" \
-        "same size with one 100 ms timer; saves are timed in-process (bench/savebench.cpp)" \
+        "warm-up, one loop for both, and $2 idle minutes of both side by side. Medians (min–max);" \
+        "the floor is a bare Qt 6 window of the same size that does nothing while left alone;" \
+        "a frame is a roll tick's dice drawn and sent to the X server in the game's window" \
+        "(bench/frameprobe.cpp, CPU time); saves are timed in-process (bench/savebench.cpp)" \
         "against a plain write, fsync and rename."
     echo
     echo "| Figure | Game | Floor | Game / floor | n |"
@@ -42,8 +61,11 @@ table() {
     row "Start to window mapped, ms" mapped "%.1f"
     row "Start to mushroom and dice painted, ms" painted "%.1f"
     row "Peak resident memory after 3 s, MiB" peak "%.1f"
-    row "CPU idle without a player, s per 10 s" idle "%.4f"
-    row "CPU idle in a game, s per 10 s" idle_game "%.4f"
+    row "Idle in a game: wakeups per minute" idle_wakeups "%d"
+    row "Idle in a game: CPU per minute, ms" idle_cpu "%.2f"
+    game_row "Frame of a roll at 1×, µs CPU" frame1 "%.1f"
+    game_row "Frame of a roll at 2×, µs CPU" frame2 "%.1f"
+    scale_row "Frame at 2× / frame at 1×"
     row "Throw: click to settled player file, ms" throw "%.1f"
     save_row "Save of the player file, ms" player
     save_row "Save of the best result, ms" record

@@ -1,5 +1,6 @@
 # shellcheck shell=bash disable=SC2154
-# One session of the game and one of the bare Qt window, each measured the same way. Needs
+# Sessions of the game and of the bare Qt window, each measured the same way: their start and
+# throws, a minute of both left alone, and the game's frames. Needs
 # lib.sh from tests/e2e (an X server, play directories, cleanup), $probes (the built probes),
 # $GROKHTY, and record NAME WHO VALUE to keep a figure.
 
@@ -18,28 +19,34 @@ cpu_ns() {
     cat /proc/"$1"/task/*/schedstat | awk '{sum += $1} END {printf "%d\n", sum}'
 }
 
-# cpu_per_10s PID: CPU seconds the process uses over the next 10 seconds of wall time.
-cpu_per_10s() {
-    local t0 c0 t1 c1
-    t0=$(now_ns) c0=$(cpu_ns "$1")
-    sleep 10
-    t1=$(now_ns) c1=$(cpu_ns "$1")
-    awk -v c=$((c1 - c0)) -v t=$((t1 - t0)) 'BEGIN {printf "%.4f\n", c / t * 10}'
+# idle_figures WHO PID WAKEUPS CPU_NS: keeps how often the process woke, and the CPU time it used
+# in ms, since its wakeups and CPU time were WAKEUPS and CPU_NS.
+idle_figures() {
+    record idle_wakeups "$1" $(($(wakeups "$2") - $3))
+    record idle_cpu "$1" "$(awk -v ns=$(($(cpu_ns "$2") - $4)) 'BEGIN {printf "%.2f\n", ns / 1e6}')"
 }
 
 peak_mib() {
     awk '/^VmHWM:/ {printf "%.1f\n", $2 / 1024}' /proc/"$1"/status
 }
 
+# open_window DIR PROGRAM COLOURS AREA...: starts PROGRAM in DIR and waits for its window to
+# show; sets pid, win, mapped and painted (ms from the start).
+open_window() {
+    local dir=$1 program=$2
+    shift 2
+    xdotool mousemove 1000 700
+    read -r pid win mapped painted < <(cd "$dir" && "$probes/startprobe" "$@" -- "$program")
+    adopt "$pid"
+}
+
 # launch WHO DIR PROGRAM COLOURS AREA...: starts PROGRAM in DIR, keeps its start-up figures and, 3 s
 # after the start, its peak memory; sets pid and win.
 launch() {
-    local who=$1 dir=$2 program=$3 started mapped painted
-    shift 3
-    xdotool mousemove 1000 700
+    local who=$1 started mapped painted
+    shift
     started=$(now_ns)
-    read -r pid win mapped painted < <(cd "$dir" && "$probes/startprobe" "$@" -- "$program")
-    adopt "$pid"
+    open_window "$@"
     record mapped "$who" "$mapped"
     record painted "$who" "$painted"
     sleep "$(awk -v ns=$(($(now_ns) - started)) 'BEGIN {s = 3 - ns / 1e9; print (s > 0 ? s : 0)}')"
@@ -70,10 +77,7 @@ game_session() {
     dir=$(new_play_dir)
     empty_record >"$dir/rekord.rek"
     launch game "$dir" "$GROKHTY" "${game_look[@]}"
-    record idle game "$(cpu_per_10s "$pid")"
     register_player "$dir"
-    sleep 1
-    record idle_game game "$(cpu_per_10s "$pid")"
     for ((i = 0; i < throws_per_session; ++i)); do
         # «Новая» refills an empty pocket; then «Ставка + 10».
         (($(pocket "$dir") >= 10)) || click "$win" "${at_new[@]}"
@@ -84,15 +88,44 @@ game_session() {
 }
 
 floor_session() {
-    local dir i idle
+    local dir i
     dir=$(new_play_dir)
     launch floor "$dir" "$probes/floor" "${floor_look[@]}"
-    idle=$(cpu_per_10s "$pid")
-    # One timer and nothing else: idle is idle, with or without a player.
-    record idle floor "$idle"
-    record idle_game floor "$idle"
     for ((i = 0; i < throws_per_session; ++i)); do
         timed_throw floor "$dir" thrown "$win"
     done
     kill "$pid"
+}
+
+# idle_session: the game, with a player in, and the bare window, moved off the game's, left
+# alone side by side for a minute.
+idle_session() {
+    local dir game floor game_woke game_cpu floor_woke floor_cpu
+    dir=$(new_play_dir)
+    empty_record >"$dir/rekord.rek"
+    open_window "$dir" "$GROKHTY" "${game_look[@]}"
+    game=$pid
+    register_player "$dir"
+    open_window "$(new_play_dir)" "$probes/floor" "${floor_look[@]}"
+    floor=$pid
+    xdotool windowmove "$win" 0 0
+    sleep 2
+    game_woke=$(wakeups "$game") game_cpu=$(cpu_ns "$game")
+    floor_woke=$(wakeups "$floor") floor_cpu=$(cpu_ns "$floor")
+    sleep 60
+    idle_figures game "$game" "$game_woke" "$game_cpu"
+    idle_figures floor "$floor" "$floor_woke" "$floor_cpu"
+    signal_own TERM "$game"
+    signal_own TERM "$floor"
+}
+
+# frame_session: the CPU time of a roll's frame in the game's main window, at 1× and at 2×.
+frame_session() {
+    local dir scale median rest
+    dir=$(new_play_dir)
+    empty_record >"$dir/rekord.rek"
+    for scale in 1 2; do
+        read -r median rest < <(cd "$dir" && QT_SCALE_FACTOR=$scale "$probes/frameprobe" 20)
+        record "frame$scale" game "$median"
+    done
 }

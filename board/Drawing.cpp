@@ -43,3 +43,9 @@ void Blink(Board& board) {
     ShowSlot(*board.Igrib, board.blinkFrame + kLookSlot - 1);
     ++board.blinkFrame;
 }
+
+void CatchUpBlink(Board& board, int missed) {
+    // Each blink but the last would have drawn a face that the next drew over.
+    board.blinkFrame = (board.blinkFrame - 1 + missed - 1) % 2 + 1;
+    Blink(board);
+}

@@ -13,3 +13,6 @@ void AnnounceDice(const Board& board);
 void DrawStrip(const Board& board);
 // The mushroom's idle blink: its two looking faces in turn.
 void Blink(Board& board);
+// The blinks the mushroom slept through off the screen, at once: it shows the face the last
+// of them would have shown.
+void CatchUpBlink(Board& board, int missed);

@@ -3,6 +3,7 @@
 #include "vcl/Dialogs.h"
 #include "vcl/EndRequests.h"
 #include "vcl/Fonts.h"
+#include "vcl/Graphics.h"
 #include "vcl/Look.h"
 #include "vcl/MainWindow.h"
 
@@ -10,10 +11,23 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv) : app_(argc, argv) {
+namespace {
+
+// Through X's shared memory, Qt asks the server for a round trip before it paints again where
+// it painted last, which woke an idle game three times a blink; a small window's pictures cost
+// less sent over the connection. Qt reads this as the application connects.
+int& WithoutSharedMemory(int& argc) {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    return argc;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : app_(WithoutSharedMemory(argc), argv) {
     Application = this;
 }
 
@@ -37,7 +51,7 @@ void TApplication::SetIcon(const std::string& resourceFolder) {
     QDirIterator pictures(QString::fromStdString(resourceFolder), QDir::Files,
                           QDirIterator::Subdirectories);
     while (pictures.hasNext())
-        icon.addFile(pictures.next());
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(pictures.next().toStdString())));
     // Every window, message boxes included, shows the application's icon unless it has its own.
     QApplication::setWindowIcon(icon);
 }

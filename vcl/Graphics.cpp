@@ -1,5 +1,7 @@
 #include "vcl/Graphics.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QWidget>
 
@@ -16,8 +18,17 @@ QColor ToQColor(TColor color) {
     return QColor::fromRgb(color == clBtnFace ? kClassicButtonFace : color);
 }
 
+// Told the format, Qt reads the picture itself; left to guess, it loads every image plugin
+// it has, the SVG library among them, to ask each.
+QImage ReadPicture(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 TBitmap TBitmap::FromResource(const std::string& path) {
-    return TBitmap(QImage(QString::fromStdString(path)));
+    return TBitmap(ReadPicture(path));
 }
 
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {

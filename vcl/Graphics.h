@@ -29,6 +29,10 @@ inline constexpr TColor clBtnFace = 0xFF00000F;
 
 QColor ToQColor(TColor color);
 
+// The picture in the file, read in the format its name ends in ("xpm", "png"); null if it is
+// not one.
+QImage ReadPicture(const std::string& path);
+
 // A font by pixel height, as the layouts give them.
 struct TFont {
     std::string Name = "MS Sans Serif";

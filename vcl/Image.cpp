@@ -43,9 +43,23 @@ protected:
         if (picture.Empty()) return;
         QPainter painter(this);
         // On the device grid, so that no Qt release's rounding moves a pixel of it.
-        const QImage shown = transparent ? KeyedOut(picture.Image()) : picture.Image();
-        DrawPicture(painter, shown.rect(), shown);
+        magnified_.Draw(painter, picture.Image().rect(), Shown());
     }
+
+private:
+    // A roll's frame paints the dice again and again: each is keyed out once it has changed.
+    const QImage& Shown() {
+        if (!transparent) return picture.Image();
+        if (keyedFrom_ != picture.Image().cacheKey()) {
+            keyedOut_ = KeyedOut(picture.Image());
+            keyedFrom_ = picture.Image().cacheKey();
+        }
+        return keyedOut_;
+    }
+
+    QImage keyedOut_;
+    qint64 keyedFrom_ = 0;
+    TMagnifiedPicture magnified_;
 };
 
 } // namespace

@@ -69,6 +69,16 @@ public:
             return QProxyStyle::styleHint(hint, option, widget, data);
         }
     }
+
+    // A menu bar's button for menus that do not fit never shows on the game's fixed windows,
+    // and its icon would have Qt load every image plugin it has to guess a file's format.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton ||
+            icon == SP_ToolBarVerticalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
 };
 
 // The colour of a role in the active and inactive windows, and in disabled controls.

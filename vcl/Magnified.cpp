@@ -1,6 +1,7 @@
 #include "vcl/Magnified.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <vector>
@@ -49,6 +50,39 @@ bool OnGrid(const QPainter& painter) {
     return painter.deviceTransform().type() == QTransform::TxScale;
 }
 
+// The picture magnified to rect's place on the device grid.
+QImage Magnified(const QTransform& toDevice, const QRect& rect, const QImage& picture) {
+    return Magnify(picture.scaled(rect.size()),
+                   PicturePixels(rect.left(), rect.width(), toDevice.dx(), toDevice.m11()),
+                   PicturePixels(rect.top(), rect.height(), toDevice.dy(), toDevice.m22()));
+}
+
+// Draws shown one to one at the device pixel where rect begins.
+void DrawOnGrid(QPainter& painter, const QRect& rect, const QImage& shown) {
+    const QTransform toDevice = painter.deviceTransform();
+    painter.save();
+    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
+    painter.drawImage(DeviceRect(toDevice, rect).topLeft(), shown);
+    painter.restore();
+}
+
+// The whole 1× pixels of rect that the painter paints on at all: a widget's paint event clips
+// to what has to be painted again.
+QRect PaintedPart(const QPainter& painter, const QRect& rect) {
+    QRectF part = rect;
+    const QPaintEngine* engine = painter.paintEngine();
+    if (engine && !engine->systemClip().isEmpty())
+        part &= painter.deviceTransform().inverted().mapRect(
+            QRectF(engine->systemClip().boundingRect()));
+    if (painter.hasClipping()) part &= painter.clipBoundingRect();
+    return part.toAlignedRect() & rect;
+}
+
+// A picture of the device size of rect is drawn as it is, one to one.
+bool OfDeviceSize(const QPainter& painter, const QRect& rect, const QImage& picture) {
+    return picture.size() == DeviceSize(painter, rect);
+}
+
 } // namespace
 
 QSize DeviceSize(const QPainter& painter, const QRect& rect) {
@@ -57,24 +91,33 @@ QSize DeviceSize(const QPainter& painter, const QRect& rect) {
 
 void DrawPicture(QPainter& painter, const QRect& rect, const QImage& picture) {
     if (!OnGrid(painter) || rect.isEmpty()) return painter.drawImage(rect, picture);
+    if (OfDeviceSize(painter, rect, picture)) return DrawOnGrid(painter, rect, picture);
+    // A die's frame paints a small piece of the panels under it: only that piece is magnified,
+    // onto the same device pixels as in the whole.
+    const QRect part = PaintedPart(painter, rect);
+    if (part.isEmpty()) return;
+    const QImage piece = picture.scaled(rect.size()).copy(part.translated(-rect.topLeft()));
+    DrawOnGrid(painter, part, Magnified(painter.deviceTransform(), part, piece));
+}
+
+void TMagnifiedPicture::Draw(QPainter& painter, const QRect& rect, const QImage& picture) {
+    if (!OnGrid(painter) || rect.isEmpty() || OfDeviceSize(painter, rect, picture))
+        return DrawPicture(painter, rect, picture);
     const QTransform toDevice = painter.deviceTransform();
-    const QRect device = DeviceRect(toDevice, rect);
-    const QImage shown =
-        picture.size() == device.size()
-            ? picture
-            : Magnify(picture.scaled(rect.size()),
-                      PicturePixels(rect.left(), rect.width(), toDevice.dx(), toDevice.m11()),
-                      PicturePixels(rect.top(), rect.height(), toDevice.dy(), toDevice.m22()));
-    painter.save();
-    // Drawn in device pixels, one to one.
-    painter.setWorldTransform(toDevice.inverted() * painter.worldTransform());
-    painter.drawImage(device.topLeft(), shown);
-    painter.restore();
+    if (picture.cacheKey() != from_ || rect != rect_ || toDevice != toDevice_) {
+        magnified_ = Magnified(toDevice, rect, picture);
+        from_ = picture.cacheKey();
+        rect_ = rect;
+        toDevice_ = toDevice;
+    }
+    DrawOnGrid(painter, rect, magnified_);
 }
 
 void DrawMagnified(QPainter& painter, const QRect& rect,
                    const std::function<void(QPainter&)>& draw) {
     if (!OnGrid(painter) || rect.isEmpty()) return draw(painter);
+    // Drawn whole, since a line cut short at the picture's edge may take other pixels; only the
+    // part painted on is magnified.
     QImage oneX(rect.size(), QImage::Format_ARGB32_Premultiplied);
     oneX.fill(Qt::transparent);
     QPainter onOneX(&oneX);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
+#include <QTransform>
 
 #include <functional>
 
-class QImage;
 class QPainter;
 
 // Draws what draw paints inside rect as it looks at 1× and magnifies it, without smoothing, to
@@ -20,3 +21,16 @@ QSize DeviceSize(const QPainter& painter, const QRect& rect);
 // Draws a picture into rect: one of rect's device size one to one, any other magnified on the
 // device grid as DrawMagnified does.
 void DrawPicture(QPainter& painter, const QRect& rect, const QImage& picture);
+
+// Draws a picture as DrawPicture does, keeping it magnified between paints: it is magnified
+// again only once the picture, the place or the scale has changed.
+class TMagnifiedPicture {
+public:
+    void Draw(QPainter& painter, const QRect& rect, const QImage& picture);
+
+private:
+    QImage magnified_;
+    qint64 from_ = 0;
+    QRect rect_;
+    QTransform toDevice_;
+};

@@ -1,5 +1,6 @@
 #include "windows/UGrokhty.h"
 
+#include "board/Drawing.h"
 #include "board/Play.h"
 #include "game/Captions.h"
 #include "game/Constants.h"
@@ -73,7 +74,11 @@ TTkubik::TTkubik() : TForm(414, 279) {
     CreateButtonBar();
     CreateDiceStrip();
     CreatePlayArea();
-    Timer1 = std::make_unique<TTimer>(kBlinkIntervalMs, [this] { Timer1Timer(); });
+    // A blink a little early or late is not seen, and may share a wakeup with the system's.
+    Timer1 = std::make_unique<TTimer>(
+        kBlinkIntervalMs, [this] { Timer1Timer(); }, TTimerPrecision::Coarse);
+    // Off the screen the mushroom sleeps; back on it, it shows the face it has come to.
+    Timer1->SleepWhileHidden(Window(), [this](int missed) { CatchUpBlink(board_, missed); });
     Timer2 = std::make_unique<TTimer>(kRollIntervalMs, [this] { Timer2Timer(); });
     // The roll timer waits for «Бросок», so an idle game does not wake ten times a second.
     Timer2->SetEnabled(false);

@@ -532,16 +532,31 @@ expect_over() {
         fail "window $1 is not transient for the main window: $(xprop -id "$1" WM_TRANSIENT_FOR)"
 }
 
-# expect_game_icon WINDOW: the window's icon holds every size of the game's icon: the 32 px
-# picture and the other sizes of the desktop's icon.
+# expect_game_icon WINDOW: the window's icon holds the sizes that window managers and task bars
+# draw, and no larger: the 32 px picture and the desktop icon's 16, 22, 24 and 48 px.
 expect_game_icon() {
     local size sizes=("32=$PICTURES_DIR/icon.xpm")
     needs xprop
-    for size in 16 22 24 48 64 128 256; do
+    for size in 16 22 24 48; do
         sizes+=("$size=$BUILD_DIR/dist/icons/$size/ru.grokhty.Grokhty.png")
     done
     # xprop cuts a long property short unless told its length.
     xprop -len 1000000 -id "$1" -notype -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON |
         python3 "$(dirname "${BASH_SOURCE[0]}")/window_icon.py" "${sizes[@]}" ||
         fail "window $1 does not show the game's icon"
+}
+
+# wakeups PID: how many times the threads of the process have gone to sleep so far, which is
+# as many times as something woke them.
+wakeups() {
+    awk '/^voluntary_ctxt_switches:/ {n += $2} END {print n}' /proc/"$1"/task/*/status
+}
+
+# wakeups_over SECONDS: how many times the game woke in that many seconds from now.
+wakeups_over() {
+    local before
+    before=$(wakeups "$game_pid")
+    sleep "$1"
+    alive "$game_pid" || fail "the game ended while it was watched: $(<"$e2e_tmp/game.log")"
+    echo $(($(wakeups "$game_pid") - before))
 }
