@@ -60,9 +60,9 @@ TEST_P(MagnifiedPartTest, APartPaintsAsTheWholeDoesThere) {
         const QPoint offset(int(random() % 7), int(random() % 7));
         const QRect rect(int(random() % 5), int(random() % 5), 8 + int(random() % 30),
                          8 + int(random() % 25));
-        const QRect clip(rect.left() + int(random() % rect.width()),
-                         rect.top() + int(random() % rect.height()), 1 + int(random() % 12),
-                         1 + int(random() % 12));
+        const QRect clip(rect.left() + int(random() % unsigned(rect.width())),
+                         rect.top() + int(random() % unsigned(rect.height())),
+                         1 + int(random() % 12), 1 + int(random() % 12));
         const QImage picture = Noise(rect.size(), random);
         const std::function<void(QPainter&)> draws[] = {
             [&](QPainter& p) { DrawMagnified(p, rect, [&](QPainter& q) { Pattern(q, rect); }); },

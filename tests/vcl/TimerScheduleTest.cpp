@@ -70,7 +70,7 @@ TEST(TimerScheduleRandomTest, EveryTickIsTickedOrMissedInItsPlace) {
             continue;
         }
         // Asleep some time before the tick, woken up to half a minute later.
-        const auto asleep = now + Ms(random() % (due - now).count());
+        const auto asleep = now + Ms(random() % static_cast<unsigned long>((due - now).count()));
         now = asleep + Ms(random() % 30'000);
         const auto waking = schedule.WakeAt(now);
         ticks += waking.missed;
