@@ -4,7 +4,6 @@
 #include "vcl/Control.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -29,28 +28,29 @@ TAnnouncement::TAnnouncement(QWidget* window) : window_(window), notice_(new Not
     window_->installEventFilter(this);
 }
 
+// A sentence never overtakes one that waits, and never replaces it. The notice holds the
+// newest one at once, and is shown with all that waited when the window is active again.
 void TAnnouncement::Say(const std::string& sentence) {
-    WidgetAs<NoticeWidget>(notice_).sentence = QString::fromStdString(sentence);
-    // A reader that keeps the names it has read (Orca 48) would say the last sentence again.
-    NotifyNameChange(notice_);
-    waiting_ = !window_->isActiveWindow();
-    if (!waiting_) Appear();
+    const QString said = QString::fromStdString(sentence);
+    WidgetAs<NoticeWidget>(notice_).sentence = said;
+    if (waiting_.isEmpty() && window_->isActiveWindow()) return Appear(said);
+    waiting_.append(said);
 }
 
-void TAnnouncement::Appear() {
+void TAnnouncement::Appear(const QString& sentences) {
+    WidgetAs<NoticeWidget>(notice_).sentence = sentences;
+    // A reader that keeps the names it has read (Orca 48) would say the last sentence again.
+    NotifyNameChange(notice_);
     notice_->hide();
     notice_->show();
 }
 
-// The window is told it is active before its focus comes back; the sentence follows both,
-// unless one said meanwhile has been heard in its place.
+// The window is told it is active before its focus comes back, so what waited is heard
+// first, and whole: one appearance, since each would cut off the one before.
 bool TAnnouncement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && event->type() == QEvent::WindowActivate && waiting_) {
-        QTimer::singleShot(0, this, [this] {
-            if (!waiting_) return;
-            waiting_ = false;
-            Appear();
-        });
+    if (watched == window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty()) {
+        Appear(waiting_.join(' '));
+        waiting_.clear();
     }
     return false;
 }
