@@ -24,12 +24,26 @@ void UntoldFocus(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(UntoldFocus);
 }
 
+// A reader takes a caret that moves in a focused control for the focus being there, and says
+// nothing of it, where a focus event has it say the control. The reader keeps what it last
+// learnt of a control, which was not focused, so the control is described to it afresh. The
+// position is none: a reader passes over a caret said again where it last saw it.
+void TellFocusUnspoken(QWidget* widget) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(widget);
+    if (!view || !view->textInterface()) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
+    QAccessibleTextCursorEvent event(widget, -1);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 void GiveFocusQuietly(QWidget* widget) {
     toldBefore = QAccessible::installUpdateHandler(UntoldFocus);
     GiveFocus(widget);
     QAccessible::installUpdateHandler(toldBefore);
+    TellFocusUnspoken(widget);
 }
 
 TFocusRules::TFocusRules(QWidget* window) : QObject(window), window_(window) {
@@ -51,6 +65,15 @@ void TFocusRules::SetChosen(QWidget* control) {
 void TFocusRules::Place() {
     QWidget* target = ChosenTarget();
     GiveFocus(target ? target : restingPlace_);
+}
+
+void TFocusRules::PlaceTold() {
+    QWidget* before = window_->focusWidget();
+    Place();
+    QWidget* now = window_->focusWidget();
+    if (!now || now != before || !window_->isActiveWindow() || !QAccessible::isActive()) return;
+    QAccessibleEvent told(now, QAccessible::Focus);
+    QAccessible::updateAccessibility(&told);
 }
 
 void TFocusRules::AfterPress(QWidget* button) {
