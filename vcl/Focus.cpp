@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 void GiveFocus(QWidget* widget, bool forward) {
@@ -93,6 +94,8 @@ void TFocusRules::MoveOn(bool forward) {
 // A chosen control that comes back on takes a focus that rests, quietly: what came back is
 // what the window says next, and a reader that told the move first would keep it waiting.
 bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::KeyPress && ArrowFromAStop(event))
+        return true;
     // The focus is put there for the keys, so the style shows where it is, as after a Tab.
     // Qt forgets that as the window shows, after its first focus has been placed.
     if (watched == window_ && event->type() == QEvent::Show)
@@ -101,6 +104,27 @@ bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
     if (watched == chosen_ && event->type() == QEvent::EnabledChange && resting && CanTake(chosen_))
         GiveFocusQuietly(chosen_);
     return false;
+}
+
+// A place to read, such as the pocket, takes no key of its own: from there the arrows go on
+// along the tab order, as from a button, Left and Up back, Right and Down on.
+bool TFocusRules::ArrowFromAStop(QEvent* event) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const QWidget* from = window_->focusWidget();
+    if (!from || from->focusPolicy() != Qt::TabFocus || key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        MoveOn(false);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        MoveOn(true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 QWidget* TFocusRules::ChosenTarget() const {

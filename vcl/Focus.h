@@ -41,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ArrowFromAStop(QEvent* event);
     QWidget* ChosenTarget() const;
     QWidget* NextInTabOrder(QWidget* from, bool forward) const;
     bool CanTake(QWidget* widget) const;
