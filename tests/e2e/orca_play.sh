@@ -374,6 +374,11 @@ close_heard Help
 keys_heard "Лучший результат! :)) dialog $name" ctrl+h
 spoken | grep -qE "Лучший результат! :\)\) dialog $name +$best \\\$" ||
     fail "Orca did not read the best result, $name with $best \$"
+# The best result is read again when asked.
+since=$(mark)
+keys_to "$(wait_window 'Лучший результат! :))')" KP_Enter
+wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((since + 1)))" \
+    heard_since "$since" "$best \$"
 close_heard 'Лучший результат! :))'
 
 keys_to "$window" ctrl+q
