@@ -3,6 +3,7 @@
 #include "vcl/Accessible.h"
 #include "vcl/Control.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QWidget>
 
@@ -37,6 +38,40 @@ void TAnnouncement::Say(const std::string& sentence) {
     waiting_.append(said);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// From Qt 6.8 a sentence goes to a reader as an announcement, which Orca 48 speaks without
+// the notification's role word before it; the notice only keeps the sentence, and its
+// appearing is not told.
+namespace {
+
+QAccessible::UpdateHandler toldBefore = nullptr;
+
+void UntoldAppearing(QAccessibleEvent* event) {
+    const QAccessible::Event type = event->type();
+    if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide ||
+        type == QAccessible::StateChanged || type == QAccessible::NameChanged)
+        return;
+    QAccessible::installUpdateHandler(toldBefore);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(UntoldAppearing);
+}
+
+} // namespace
+
+void TAnnouncement::Appear(const QString& sentences) {
+    WidgetAs<NoticeWidget>(notice_).sentence = sentences;
+    toldBefore = QAccessible::installUpdateHandler(UntoldAppearing);
+    notice_->hide();
+    notice_->show();
+    QAccessible::installUpdateHandler(toldBefore);
+    if (!QAccessible::isActive()) return;
+    QAccessibleAnnouncementEvent announcement(window_, sentences);
+    QAccessible::updateAccessibility(&announcement);
+}
+#else
+// Before Qt 6.8 a notification that appears is the one sentence a reader speaks wherever the
+// focus is; Orca 43 says the role first, and no form it speaks bare leaves the controls as
+// they are.
 void TAnnouncement::Appear(const QString& sentences) {
     WidgetAs<NoticeWidget>(notice_).sentence = sentences;
     // A reader that keeps the names it has read (Orca 48) would say the last sentence again.
@@ -44,6 +79,7 @@ void TAnnouncement::Appear(const QString& sentences) {
     notice_->hide();
     notice_->show();
 }
+#endif
 
 // The window is told it is active before its focus comes back, so what waited is heard
 // first, and whole: one appearance, since each would cut off the one before.

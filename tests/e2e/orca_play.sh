@@ -381,6 +381,12 @@ wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n
     heard_since "$since" "$best \$"
 close_heard 'Лучший результат! :))'
 
+# From Qt 6.8 the sentences are announcements, which Orca 48 says without a role word; before
+# it they are notifications, whose role Orca says first.
+if dpkg --compare-versions "$(pkg-config --modversion Qt6Core)" ge 6.8 && spoken | grep -qw notification; then
+    fail "Orca said a role word before a sentence"
+fi
+
 keys_to "$window" ctrl+q
 expect_exit 1
 echo "What Orca said:"
