@@ -27,15 +27,20 @@ void UntoldFocus(QAccessibleEvent* event) {
 
 // A reader takes a caret that moves in a focused control for the focus being there, and says
 // nothing of it, where a focus event has it say the control. The reader keeps what it last
-// learnt of a control, which was not focused, so the control is described to it afresh. The
-// position is none: a reader passes over a caret said again where it last saw it.
+// learnt of a control, which was not focused, so the control is described to it afresh, as
+// one that replaces the old. The position is none: a reader passes over a caret said again
+// where it last saw it.
 void TellFocusUnspoken(QWidget* widget) {
     if (!QAccessible::isActive()) return;
     QAccessibleInterface* view = QAccessible::queryAccessibleInterface(widget);
     if (!view || !view->textInterface()) return;
+    QAccessibleEvent gone(view, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
-    QAccessibleTextCursorEvent event(widget, -1);
-    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent anew(widget, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&anew);
+    QAccessibleTextCursorEvent caret(widget, -1);
+    QAccessible::updateAccessibility(&caret);
 }
 
 } // namespace

@@ -275,13 +275,16 @@ def main():
             said.append(event.source.name)
 
     pyatspi.Registry.registerEventListener(listen, renamed, shown)
-    buttons = find_buttons(main_window)
+    # Looked up anew each time: a button that takes the focus back without a word is
+    # described afresh to a reader, as an object that replaces the one before.
+    def button(name):
+        return find_buttons(main_window)[name]
 
     def game_buttons():
-        return [enabled(buttons[name]) for name in GAME_BUTTONS]
+        return [enabled(button(name)) for name in GAME_BUTTONS]
 
     check("game buttons without a player", game_buttons(), [False] * 4)
-    check("«Выход» on", enabled(buttons["Выход"]), True)
+    check("«Выход» on", enabled(button("Выход")), True)
 
     found = images(main_window)
     check("images a reader finds", len(found), 4)
@@ -295,14 +298,14 @@ def main():
     check("money of the new game", labels(main_window)[1:], ["Карман:    20 $", "Банк:    0 $"])
     check("buttons ready", game_buttons(), [True, False, True, True])
 
-    press(buttons["Ставка + 10"])
+    press(button("Ставка + 10"))
     staked = ["Карман:    10 $", "Банк:    10 $"]
     wait_for("the stake", lambda: labels(main_window)[1:] == staked)
-    wait_for("«Бросок» on", lambda: enabled(buttons["Бросок"]))
+    wait_for("«Бросок» on", lambda: enabled(button("Бросок")))
 
     heard.clear()
     said.clear()
-    press(buttons["Бросок"])
+    press(button("Бросок"))
     wait_for("the settled throw saved", lambda: saved_pocket(play) != 20)
     check("the pocket saved", saved_pocket(play), pocket)
     check("the dice settled", names(throw_dice), [die(f) for f in thrown])
@@ -336,7 +339,7 @@ def main():
     read_best_result(app, pid, main_window, play)
     read_help(app, pid, main_window)
     pyatspi.Registry.deregisterEventListener(listen, renamed, shown)
-    press_opening_modal(buttons["Выход"])
+    press_opening_modal(button("Выход"))
 
 
 main()
