@@ -91,12 +91,14 @@ void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
 }
 
 // The name to register, or nothing when the dialog was closed. A name that cannot name a
-// file is refused with the reason, and the dialog comes back with it, to be put right.
+// file is refused with the reason, and the dialog comes back with it, to be put right; closed
+// then, the refused name goes, as after any failed registration.
 std::optional<std::string> AskNameToRegister() {
     auto name = AskName("Регистрация нового игрока");
     while (name && !IsSafePlayerName(*name)) {
         ShowMessage(UnsafeNameMessage());
         name = AskName("Регистрация нового игрока");
+        if (!name) FNew->EName->SetText("");
     }
     return name;
 }

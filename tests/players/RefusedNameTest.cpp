@@ -127,6 +127,7 @@ TEST_P(UnsafeNameTest, RegisteringSaysWhyAndTheDialogComesBackWithTheName) {
     for (const char* reason : {"«/»", "«\\»", "управляющих", "«..»", "Исправьте имя"})
         EXPECT_NE(message.find(reason), std::string::npos) << reason << " in " << message;
     EXPECT_EQ(cameBackWith, unsafe.name);
+    EXPECT_EQ(FNew->EName->Text(), "") << "the refused name stays after the close box";
     ExpectUnchanged(before);
 }
 
