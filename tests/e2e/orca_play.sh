@@ -91,15 +91,25 @@ expect_not_cut() {
     fi
 }
 
-# expect_before_focus MARK SENTENCE: Orca said SENTENCE once after MARK, and before it told
-# the focus on the stake. Orca queues a focus line that comes within a second of a window's
-# return behind what it is saying, so there the sentence is heard whole.
+# From Qt 6.8 the game's sentences are announcements, else notifications.
+announcements=false
+dpkg --compare-versions "$(pkg-config --modversion Qt6Core)" ge 6.8 && announcements=true
+
+# expect_before_focus MARK SENTENCE: as a window comes back, Orca said SENTENCE once after
+# MARK, whole. Orca 43 speaks a notification as it comes, before the focus line, which it
+# queues behind what it says within a second of a window's return; Orca 48 speaks an
+# announcement after the focus line, which nothing then cuts off.
 expect_before_focus() {
     local said focus times
     wait_for 20 "Orca to tell the focus on the stake after '$2'" stake_focus_since "$1"
+    expect_heard "$1" "$2"
     said=$(first_line "$1" "$2")
     focus=$(spoken | tail -n +$(($1 + 1)) | grep -nE -- 'Ставка \+ 10 (push )?button' | head -n 1 | cut -d: -f1)
-    ((said < focus)) || fail "Orca told the focus before '$2'"
+    if $announcements; then
+        expect_not_cut "$1" "$2"
+    else
+        ((said < focus)) || fail "Orca told the focus before '$2'"
+    fi
     times=$(spoken | tail -n +$(($1 + 1)) | grep -cF -- "$2")
     ((times == 1)) || fail "Orca said '$2' $times times"
 }
@@ -383,7 +393,7 @@ close_heard 'Лучший результат! :))'
 
 # From Qt 6.8 the sentences are announcements, which Orca 48 says without a role word; before
 # it they are notifications, whose role Orca says first.
-if dpkg --compare-versions "$(pkg-config --modversion Qt6Core)" ge 6.8 && spoken | grep -qw notification; then
+if $announcements && spoken | grep -qw notification; then
     fail "Orca said a role word before a sentence"
 fi
 
