@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 void GiveFocus(QWidget* widget, bool forward) {
     widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -45,11 +46,15 @@ void TellFocusUnspoken(QWidget* widget) {
 
 } // namespace
 
+// The reader learns where the focus went once what the window says next has gone to it, so
+// that it speaks that first, and at once.
 void GiveFocusQuietly(QWidget* widget) {
     toldBefore = QAccessible::installUpdateHandler(UntoldFocus);
     GiveFocus(widget);
     QAccessible::installUpdateHandler(toldBefore);
-    TellFocusUnspoken(widget);
+    QTimer::singleShot(0, widget, [widget] {
+        if (widget->hasFocus()) TellFocusUnspoken(widget);
+    });
 }
 
 TFocusRules::TFocusRules(QWidget* window) : QObject(window), window_(window) {
