@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the running game through AT-SPI alone, as a screen reader would.
 
-Usage: a11y_play.py GAME-PID PLAY-DIR CLOCK. The game's calendar clock is pinned to CLOCK,
+Usage: a11y_play.py GAME-PID PLAY-DIR CLOCK QT-VERSION. The game's calendar clock is pinned to CLOCK,
 so its dice are those of the generator seeded with it. Registers a player (the name is typed
 with xdotool), stakes 10 and throws by the buttons' actions, then checks what the dice, the
 pocket and the bank say against those dice and the player file the game saved, that the
@@ -19,6 +19,8 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 from pinned_dice import dice
+
+ANNOUNCEMENTS = tuple(map(int, sys.argv[4].split("."))) >= (6, 8)
 
 NAME = "Оля"
 START = "Grokhty v2.0"
@@ -267,14 +269,17 @@ def main():
     # the bus, which then tells it of the listener (one there before may go unnoticed).
     heard, said = [], []
     renamed, shown = "object:property-change:accessible-name", "object:state-changed:showing"
+    announced = "object:announcement"
 
     def listen(event):
         if event.type == renamed:
             heard.append((event.source, event.source.name))
+        elif event.type.startswith(announced):
+            said.append(event.any_data)
         elif event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             said.append(event.source.name)
 
-    pyatspi.Registry.registerEventListener(listen, renamed, shown)
+    pyatspi.Registry.registerEventListener(listen, renamed, shown, announced)
     # Looked up anew each time: a button that takes the focus back without a word is
     # described afresh to a reader, as an object that replaces the one before.
     def button(name):
@@ -326,7 +331,9 @@ def main():
     outcome = {1: "тройка, выигрыш 30 $", 2: "пара, выигрыш 20 $", 3: "проигрыш"}[len(set(thrown))]
     sentence = f"Выпало {', '.join(map(str, thrown))}: {outcome}. Карман {pocket} $, банк 0 $."
     check("the throw told", said, [sentence])
-    check("the notice renamed", [name for source, name in heard if notice(source)], [sentence])
+    # From Qt 6.8 the sentence is an announcement, and the notice that keeps it is not told.
+    renamed_to = [] if ANNOUNCEMENTS else [sentence]
+    check("the notice renamed", [name for source, name in heard if notice(source)], renamed_to)
     face = FACES[10 if payout(thrown, 10) == 0 else 9]
     for source, name in heard:
         if source == mushroom and name not in LOOKS:
@@ -338,7 +345,7 @@ def main():
     check("the best result saved", saved_record(play), pocket)
     read_best_result(app, pid, main_window, play)
     read_help(app, pid, main_window)
-    pyatspi.Registry.deregisterEventListener(listen, renamed, shown)
+    pyatspi.Registry.deregisterEventListener(listen, renamed, shown, announced)
     press_opening_modal(button("Выход"))
 
 

@@ -93,7 +93,7 @@ expect_not_cut() {
 
 # From Qt 6.8 the game's sentences are announcements, else notifications.
 announcements=false
-dpkg --compare-versions "$(pkg-config --modversion Qt6Core)" ge 6.8 && announcements=true
+dpkg --compare-versions "${QT_VERSION:?}" ge 6.8 && announcements=true
 
 # expect_before_focus MARK SENTENCE: as a window comes back, Orca said SENTENCE once after
 # MARK, whole. Orca 43 speaks a notification as it comes, before the focus line, which it
