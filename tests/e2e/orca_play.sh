@@ -254,12 +254,15 @@ throw_through_bar() {
 }
 
 # close_heard TITLE: Escape closes the window titled TITLE, and Orca is back on the stake.
+# Orca 48 says only the window's title where the focus it last knew there is where it went
+# back to; "where am I" then names the stake.
 close_heard() {
     local since
     since=$(mark)
     close_by_escape "$1"
-    wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
-        stake_focus_since "$since"
+    if wait_for_quietly 5 stake_focus_since "$since"; then return; fi
+    $announcements || fail "Orca did not tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))"
+    where_am_i_stake
 }
 
 # flat_review: has Orca read the whole window by flat review; prints the mark it began at.
