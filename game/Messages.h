@@ -16,6 +16,14 @@ inline std::string PlayerNotFound(const std::string& name) {
     return "Не могу найти игрока с именем - " + name + " !";
 }
 
+// A name that cannot name a player file, and what to do: the name dialog comes back with it.
+inline std::string UnsafeNameMessage() {
+    return std::string(kCannotCreatePlayerFile) +
+           "\n\nИмя игрока становится именем его файла, поэтому в имени не может быть\n"
+           "знаков «/» и «\\» и управляющих знаков, и оно не может быть «.» или «..».\n"
+           "Исправьте имя и нажмите «OK!».";
+}
+
 inline std::string PlayingElsewhere(const std::string& name) {
     return "Игрок " + name + " уже играет в другом окне!";
 }

@@ -90,15 +90,27 @@ void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
     if (unguarded) ShowMessage(*unguarded);
 }
 
+// The name to register, or nothing when the dialog was closed. A name that cannot name a
+// file is refused with the reason, and the dialog comes back with it, to be put right; closed
+// then, the refused name goes, as after any failed registration.
+std::optional<std::string> AskNameToRegister() {
+    auto name = AskName("Регистрация нового игрока");
+    while (name && !IsSafePlayerName(*name)) {
+        ShowMessage(UnsafeNameMessage());
+        name = AskName("Регистрация нового игрока");
+        if (!name) FNew->EName->SetText("");
+    }
+    return name;
+}
+
 } // namespace
 
 bool RegisterPlayer(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim& playing) {
-    const auto name = AskName("Регистрация нового игрока");
+    const auto name = AskNameToRegister();
     if (!name) return false;
     // The new file is written whole before anything else changes, so a name the file
     // system refuses leaves the game as it was.
     const std::string candidate = PlayerFileName(*name);
-    if (!IsSafePlayerName(*name)) return Refuse(kCannotCreatePlayerFile);
     auto claim = ClaimFor(candidate, state.playerFile);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.

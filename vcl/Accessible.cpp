@@ -1,5 +1,6 @@
 #include "vcl/Accessible.h"
 
+#include "vcl/ButtonAccessible.h"
 #include "vcl/MenuItemAccessible.h"
 
 #include <QAccessibleWidget>
@@ -98,6 +99,7 @@ private:
 
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
     if (QAccessibleInterface* item = MenuItemAccessible(object)) return item;
+    if (QAccessibleInterface* button = ButtonAccessible(object)) return button;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !dynamic_cast<AccessibleControl*>(widget)) return nullptr;
     return new ControlInterface(widget);

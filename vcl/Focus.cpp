@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 void GiveFocus(QWidget* widget, bool forward) {
     widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -24,12 +26,35 @@ void UntoldFocus(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(UntoldFocus);
 }
 
+// A reader takes a caret that moves in a focused control for the focus being there, and says
+// nothing of it, where a focus event has it say the control. The reader keeps what it last
+// learnt of a control, which was not focused, so the control is described to it afresh, as
+// one that replaces the old. The position is none: a reader passes over a caret said again
+// where it last saw it.
+void TellFocusUnspoken(QWidget* widget) {
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(widget);
+    if (!view || !view->textInterface()) return;
+    QAccessibleEvent gone(view, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(view));
+    QAccessibleEvent anew(widget, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&anew);
+    QAccessibleTextCursorEvent caret(widget, -1);
+    QAccessible::updateAccessibility(&caret);
+}
+
 } // namespace
 
+// The reader learns where the focus went once what the window says next has gone to it, so
+// that it speaks that first, and at once.
 void GiveFocusQuietly(QWidget* widget) {
     toldBefore = QAccessible::installUpdateHandler(UntoldFocus);
     GiveFocus(widget);
     QAccessible::installUpdateHandler(toldBefore);
+    QTimer::singleShot(0, widget, [widget] {
+        if (widget->hasFocus()) TellFocusUnspoken(widget);
+    });
 }
 
 TFocusRules::TFocusRules(QWidget* window) : QObject(window), window_(window) {
@@ -53,6 +78,15 @@ void TFocusRules::Place() {
     GiveFocus(target ? target : restingPlace_);
 }
 
+void TFocusRules::PlaceTold() {
+    QWidget* before = window_->focusWidget();
+    Place();
+    QWidget* now = window_->focusWidget();
+    if (!now || now != before || !window_->isActiveWindow() || !QAccessible::isActive()) return;
+    QAccessibleEvent told(now, QAccessible::Focus);
+    QAccessible::updateAccessibility(&told);
+}
+
 void TFocusRules::AfterPress(QWidget* button) {
     if (button != chosen_ && ChosenTarget()) Place();
 }
@@ -70,6 +104,8 @@ void TFocusRules::MoveOn(bool forward) {
 // A chosen control that comes back on takes a focus that rests, quietly: what came back is
 // what the window says next, and a reader that told the move first would keep it waiting.
 bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::KeyPress && ArrowFromAStop(event))
+        return true;
     // The focus is put there for the keys, so the style shows where it is, as after a Tab.
     // Qt forgets that as the window shows, after its first focus has been placed.
     if (watched == window_ && event->type() == QEvent::Show)
@@ -78,6 +114,27 @@ bool TFocusRules::eventFilter(QObject* watched, QEvent* event) {
     if (watched == chosen_ && event->type() == QEvent::EnabledChange && resting && CanTake(chosen_))
         GiveFocusQuietly(chosen_);
     return false;
+}
+
+// A place to read, such as the pocket, takes no key of its own: from there the arrows go on
+// along the tab order, as from a button, Left and Up back, Right and Down on.
+bool TFocusRules::ArrowFromAStop(QEvent* event) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const QWidget* from = window_->focusWidget();
+    if (!from || from->focusPolicy() != Qt::TabFocus || key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        MoveOn(false);
+        return true;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        MoveOn(true);
+        return true;
+    default:
+        return false;
+    }
 }
 
 QWidget* TFocusRules::ChosenTarget() const {

@@ -25,6 +25,9 @@ public:
     // The focus goes where it would go by itself: as the window opens, and once the player
     // has left one of its dialogs, message boxes or menus, or used one of its buttons.
     void Place();
+    // The same, and a reader hears where the focus is even when it was there already: after
+    // a menu, whose items the reader followed while the focus stayed.
+    void PlaceTold();
     // A button other than the chosen control has been pressed: the player goes on from the
     // chosen one, so that the same keys again never press the button after it.
     void AfterPress(QWidget* button);
@@ -38,6 +41,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool ArrowFromAStop(QEvent* event);
     QWidget* ChosenTarget() const;
     QWidget* NextInTabOrder(QWidget* from, bool forward) const;
     bool CanTake(QWidget* widget) const;

@@ -1,6 +1,9 @@
 #include "vcl/Label.h"
 
+#include "vcl/FocusFrame.h"
+
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -11,9 +14,26 @@ Qt::Alignment ToQt(TAlignment alignment) {
     return Qt::AlignVCenter | (alignment == TAlignment::Center ? Qt::AlignHCenter : Qt::AlignLeft);
 }
 
+// A label that the player can tab to shows when it has the keys, over its parent's colour.
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(QWidget* parent, QColor ground) : QLabel(parent), ground_(ground) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        DrawFocusFrame(painter, *this, rect(), ground_);
+    }
+
+private:
+    QColor ground_;
+};
+
 } // namespace
 
-TLabel::TLabel(TControl* parent) : TControl(parent, new QLabel(parent->Widget())) {
+TLabel::TLabel(TControl* parent)
+    : TControl(parent, new LabelWidget(parent->Widget(), ToQColor(parent->Color()))) {
     WidgetAs<QLabel>(Widget()).setTextFormat(Qt::PlainText);
     WidgetAs<QLabel>(Widget()).setAlignment(ToQt(TAlignment::LeftJustify));
 }

@@ -65,6 +65,10 @@ public:
             return QDialogButtonBox::WinLayout;
         case SH_DialogButtonBox_ButtonsHaveIcons:
             return 0;
+        // Alt alone would take the keys to the bar, away from the buttons, with nothing open;
+        // Alt and a letter, F10 and the mouse open its menus.
+        case SH_MenuBar_AltKeyNavigation:
+            return 0;
         default:
             return QProxyStyle::styleHint(hint, option, widget, data);
         }

@@ -39,14 +39,15 @@ private:
 // The menu bar of a form.
 class TMainMenu {
 public:
-    explicit TMainMenu(QMenuBar* bar) : bar_(bar) {}
+    explicit TMainMenu(QMenuBar* bar);
 
     TMenuItem* AddSubmenu(const std::string& caption);
     // A command right on the bar, which acts when clicked.
     TMenuItem* AddCommand(const std::string& caption, std::function<void()> onClick);
-    // Opens the menu, or chooses the command, whose caption marks letter; tells whether
-    // there was one. Qt itself matches Alt and a Cyrillic letter only while no Latin layout
-    // is installed, so the window hands such keys on to here.
+    // Opens the menu, or chooses the command, whose caption marks letter, or the Russian
+    // letter on the same key when a Latin layout typed it; tells whether there was one. Qt
+    // itself matches Alt and a Cyrillic letter only while no Latin layout is installed, so
+    // the window hands such keys on to here.
     bool ChooseByMnemonic(const QString& letter);
 
 private:

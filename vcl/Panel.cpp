@@ -1,6 +1,7 @@
 #include "vcl/Panel.h"
 
 #include "vcl/Accessible.h"
+#include "vcl/FocusFrame.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -42,6 +43,7 @@ protected:
         if (borderSingle) inside = DrawSunkenEdge(painter, inside);
         inside = DrawBevel(painter, inside, outer, bevelWidth);
         inside = DrawBevel(painter, inside, inner, bevelWidth);
+        DrawFocusFrame(painter, *this, inside, color);
         if (text().isEmpty()) return;
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(inside, Qt::AlignCenter, text());

@@ -12,6 +12,9 @@ TFRek::TFRek() : TForm(334, 77) {
     PRek->SetBevelInner(TBevelCut::Lowered);
     PRek->SetBevelWidth(10);
     PRek->SetFont({.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed});
+    // The focus rests on the text, so that a reader reads it again when asked.
+    PRek->SetTabStop(true);
+    SetNextControl(PRek);
 }
 
 std::string BestResultText(const std::string& holder, Money money) {

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays the running game through AT-SPI alone, as a screen reader would.
 
-Usage: a11y_play.py GAME-PID PLAY-DIR CLOCK. The game's calendar clock is pinned to CLOCK,
+Usage: a11y_play.py GAME-PID PLAY-DIR CLOCK QT-VERSION. The game's calendar clock is pinned to CLOCK,
 so its dice are those of the generator seeded with it. Registers a player (the name is typed
 with xdotool), stakes 10 and throws by the buttons' actions, then checks what the dice, the
 pocket and the bank say against those dice and the player file the game saved, that the
@@ -20,6 +20,8 @@ import pyatspi
 from gi.repository import Atspi, GLib
 
 from pinned_dice import dice
+
+ANNOUNCEMENTS = tuple(map(int, sys.argv[4].split("."))) >= (6, 8)
 
 NAME = "Оля"
 START = "Grokhty v" + os.environ["GROKHTY_VERSION"]
@@ -268,21 +270,27 @@ def main():
     # the bus, which then tells it of the listener (one there before may go unnoticed).
     heard, said = [], []
     renamed, shown = "object:property-change:accessible-name", "object:state-changed:showing"
+    announced = "object:announcement"
 
     def listen(event):
         if event.type == renamed:
             heard.append((event.source, event.source.name))
+        elif event.type.startswith(announced):
+            said.append(event.any_data)
         elif event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             said.append(event.source.name)
 
-    pyatspi.Registry.registerEventListener(listen, renamed, shown)
-    buttons = find_buttons(main_window)
+    pyatspi.Registry.registerEventListener(listen, renamed, shown, announced)
+    # Looked up anew each time: a button that takes the focus back without a word is
+    # described afresh to a reader, as an object that replaces the one before.
+    def button(name):
+        return find_buttons(main_window)[name]
 
     def game_buttons():
-        return [enabled(buttons[name]) for name in GAME_BUTTONS]
+        return [enabled(button(name)) for name in GAME_BUTTONS]
 
     check("game buttons without a player", game_buttons(), [False] * 4)
-    check("«Выход» on", enabled(buttons["Выход"]), True)
+    check("«Выход» on", enabled(button("Выход")), True)
 
     found = images(main_window)
     check("images a reader finds", len(found), 4)
@@ -296,14 +304,14 @@ def main():
     check("money of the new game", labels(main_window)[1:], ["Карман:    20 $", "Банк:    0 $"])
     check("buttons ready", game_buttons(), [True, False, True, True])
 
-    press(buttons["Ставка + 10"])
+    press(button("Ставка + 10"))
     staked = ["Карман:    10 $", "Банк:    10 $"]
     wait_for("the stake", lambda: labels(main_window)[1:] == staked)
-    wait_for("«Бросок» on", lambda: enabled(buttons["Бросок"]))
+    wait_for("«Бросок» on", lambda: enabled(button("Бросок")))
 
     heard.clear()
     said.clear()
-    press(buttons["Бросок"])
+    press(button("Бросок"))
     wait_for("the settled throw saved", lambda: saved_pocket(play) != 20)
     check("the pocket saved", saved_pocket(play), pocket)
     check("the dice settled", names(throw_dice), [die(f) for f in thrown])
@@ -324,7 +332,9 @@ def main():
     outcome = {1: "тройка, выигрыш 30 $", 2: "пара, выигрыш 20 $", 3: "проигрыш"}[len(set(thrown))]
     sentence = f"Выпало {', '.join(map(str, thrown))}: {outcome}. Карман {pocket} $, банк 0 $."
     check("the throw told", said, [sentence])
-    check("the notice renamed", [name for source, name in heard if notice(source)], [sentence])
+    # From Qt 6.8 the sentence is an announcement, and the notice that keeps it is not told.
+    renamed_to = [] if ANNOUNCEMENTS else [sentence]
+    check("the notice renamed", [name for source, name in heard if notice(source)], renamed_to)
     face = FACES[10 if payout(thrown, 10) == 0 else 9]
     for source, name in heard:
         if source == mushroom and name not in LOOKS:
@@ -336,8 +346,8 @@ def main():
     check("the best result saved", saved_record(play), pocket)
     read_best_result(app, pid, main_window, play)
     read_help(app, pid, main_window)
-    pyatspi.Registry.deregisterEventListener(listen, renamed, shown)
-    press_opening_modal(buttons["Выход"])
+    pyatspi.Registry.deregisterEventListener(listen, renamed, shown, announced)
+    press_opening_modal(button("Выход"))
 
 
 main()

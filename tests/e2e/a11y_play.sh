@@ -16,6 +16,6 @@ play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 run_in "$play" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$clock \
     "$GROKHTY"
-/usr/bin/python3 "$(dirname "$0")/a11y_play.py" "$game_pid" "$play" "$clock" ||
+/usr/bin/python3 "$(dirname "$0")/a11y_play.py" "$game_pid" "$play" "$clock" "${QT_VERSION:?}" ||
     fail "the game as a screen reader hears it: $(<"$e2e_tmp/game.log")"
 expect_exit 1

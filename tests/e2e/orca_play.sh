@@ -6,8 +6,10 @@
 # the bank at a stake of 10 and at «Всё», the word that the dice roll, then each throw's
 # dice, outcome and money as the player file holds them, first, with no focus line before
 # or just after it, a menu command with its shortcut, a refused stake with nothing left,
-# the money of «Новая», and flat review reading three dice, not the decoration. Prints how
-# long each result took from the key, by Orca's own clock.
+# the money of «Новая», and flat review reading three dice, not the decoration. After every
+# settle "where am I" names the stake; a throw that settles under the help is heard once as it
+# closes, before the focus; Alt, Alt Alt, Alt Escape and F10 Escape during a roll leave the
+# keys on the stake; F10 opens the first menu, and Alt with the Latin key of a letter its menu. Prints how long each result took from the key, by Orca's own clock.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -89,6 +91,38 @@ expect_not_cut() {
     fi
 }
 
+# From Qt 6.8 the game's sentences are announcements, else notifications.
+announcements=false
+dpkg --compare-versions "${QT_VERSION:?}" ge 6.8 && announcements=true
+
+# expect_before_focus MARK SENTENCE: as a window comes back, Orca said SENTENCE once after
+# MARK, whole. Orca 43 speaks a notification as it comes, before the focus line, which it
+# queues behind what it says within a second of a window's return; Orca 48 speaks an
+# announcement after the focus line, which nothing then cuts off.
+expect_before_focus() {
+    local said focus times
+    wait_for 20 "Orca to tell the focus on the stake after '$2'" stake_focus_since "$1"
+    expect_heard "$1" "$2"
+    said=$(first_line "$1" "$2")
+    focus=$(spoken | tail -n +$(($1 + 1)) | grep -nE -- 'Ставка \+ 10 (push )?button' | head -n 1 | cut -d: -f1)
+    if $announcements; then
+        expect_not_cut "$1" "$2"
+    else
+        ((said < focus)) || fail "Orca told the focus before '$2'"
+    fi
+    times=$(spoken | tail -n +$(($1 + 1)) | grep -cF -- "$2")
+    ((times == 1)) || fail "Orca said '$2' $times times"
+}
+
+# where_am_i_stake: "where am I" names the stake's button.
+where_am_i_stake() {
+    local since
+    since=$(mark)
+    keys_to "$window" KP_Enter
+    wait_for 20 "'where am I' to name the stake; Orca said: $(spoken | tail -n +$((since + 1)))" \
+        stake_focus_since "$since"
+}
+
 # said_at MARK TEXT: the second at which Orca said the first sentence after MARK holding TEXT.
 said_at() {
     timed | tail -n +$(($1 + 1)) | grep -F -- "$2" | head -n 1 | cut -f1
@@ -131,9 +165,10 @@ key_echoes='(space|tab|left control|left shift|[a-z]) ?|Бросить грох�
 rolling=Катятся.
 
 # thrown N: the three dice that the Nth throw of the game settles on: the start draws 24
-# dice, registration 4, and each throw 15 ticks of three.
+# dice, registration 4, each throw 15 ticks of three, and each «Новая» ($new_games) 4.
+new_games=0
 thrown() {
-    local first=$((24 + 4 + 45 * $1))
+    local first=$((24 + 4 + 4 * new_games + 45 * $1))
     "$here/pinned_dice.py" "$clock" "$first" | tail -n 3 | paste -sd ' '
 }
 
@@ -150,10 +185,10 @@ stake_heard() {
     pocket=$((pocket - bank))
 }
 
-# throw_heard N: goes on to «Бросок» and throws; Orca tells the roll, then, first, the Nth
-# throw's dice, its outcome and the money after it, which the player file holds, in $pocket.
-throw_heard() {
-    local a b c won verdict since result key
+# settled N: the sentence of the Nth throw's dice, its outcome and the money after it, with
+# the money in $pocket and the best result in $best.
+settled() {
+    local a b c won verdict
     read -r a b c <<<"$(thrown "$1")"
     case $(printf '%s\n' "$a" "$b" "$c" | sort -u | wc -l) in
     1) won=$((3 * bank)) verdict="тройка, выигрыш $((3 * bank)) \$" ;;
@@ -162,9 +197,17 @@ throw_heard() {
     esac
     pocket=$((pocket + won))
     ((pocket > best)) && best=$pocket
+    result="Выпало $a, $b, $c: $verdict. $(money "$pocket" 0)"
+}
+
+# throw_heard N: goes on to «Бросок» and throws; Orca tells the roll, then, first, the Nth
+# throw's dice, its outcome and the money after it, which the player file holds; "where am I"
+# names the stake after it.
+throw_heard() {
+    local since key
+    settled "$1"
     keys_heard Бросок Tab
     since=$(mark)
-    result="Выпало $a, $b, $c: $verdict. $(money "$pocket" 0)"
     keys_heard "$result" space
     expect_heard "$since" "$rolling"
     expect_first "$since" "Выпало"
@@ -173,15 +216,53 @@ throw_heard() {
     echo "key to result: $(awk -v k="$key" -v r="$(said_at "$since" Выпало)" \
         'BEGIN { printf "%.3f", r - k }') s"
     saved_pocket "$play/$name.dat" "$name" "$pocket" >/dev/null
+    where_am_i_stake
+}
+
+# pocket_saved: the player file holds $pocket.
+pocket_saved() {
+    cmp -s "$play/$name.dat" <(player_bytes "$name" "$pocket")
+}
+
+# throw_under_help N: throws and opens the help while the dice roll; the Nth throw settles
+# under it, and is heard once as it closes, before the focus on the stake.
+throw_under_help() {
+    local since
+    settled "$1"
+    keys_heard Бросок Tab
+    keys_to "$window" space F1
+    wait_window Help >/dev/null
+    wait_for 20 "the throw to settle under the help" pocket_saved
+    since=$(mark)
+    heard_since "$since" Выпало && fail "Orca said the throw under the help"
+    close_by_escape Help
+    expect_before_focus "$since" "$result"
+    where_am_i_stake
+}
+
+# throw_through_bar N KEY...: throws, presses KEYS on the menu bar while the dice roll; the
+# Nth throw is heard, and Space then stakes 10 again.
+throw_through_bar() {
+    local n=$1 since
+    shift
+    settled "$n"
+    keys_heard Бросок Tab
+    since=$(mark)
+    keys_to "$window" space "$@"
+    expect_heard "$since" "$result"
+    where_am_i_stake
 }
 
 # close_heard TITLE: Escape closes the window titled TITLE, and Orca is back on the stake.
+# Orca 48 says only the window's title where the focus it last knew there is where it went
+# back to; "where am I" then names the stake.
 close_heard() {
     local since
     since=$(mark)
     close_by_escape "$1"
-    wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
-        stake_focus_since "$since"
+    if wait_for_quietly 5 stake_focus_since "$since"; then return; fi
+    $announcements || fail "Orca did not tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))"
+    where_am_i_stake
 }
 
 # flat_review: has Orca read the whole window by flat review; prints the mark it began at.
@@ -231,7 +312,7 @@ xdotool type --delay 20 "$name"
 since=$(mark)
 keys_to "$dialog" Tab space
 expect_heard "$since" "Играет $name. $(money 20 0)"
-expect_not_cut "$since" "Играет $name"
+expect_before_focus "$since" "Играет $name"
 
 pocket=20
 best=0
@@ -256,18 +337,68 @@ keys_to "$window" Escape
 wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
     stake_focus_since "$since"
 
+# F10 opens the first menu, with its first command, and Escape leaves it for the stake. The
+# arrows' walk from menu to menu is the widget tests': a menu that opens while Orca's listener
+# holds the keyboard in this X server closes at once.
+keys_heard 'Ctrl+O' F10
+since=$(mark)
+xdotool key --delay 50 Escape
+wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+    stake_focus_since "$since"
+
+# On the Latin layout, Alt and the key of «И» open «Игра» too.
+since=$(mark)
+layout latin
+xdotool key --delay 50 alt+b
+expect_heard "$since" 'Ctrl+O'
+since=$(mark)
+keys_to "$window" Escape
+wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+    stake_focus_since "$since"
+
 # With nothing left to stake, the refusal names what starts again.
 ((pocket > 0)) || keys_heard "Не хватает денег. $(money 0 0) Начать заново: «Новая»." space
 
 # From the stake, Tab and Tab reach «Новая» when no stake is down.
 keys_heard "Новая игра. $(money 20 0)" Tab Tab space
+pocket=20
+new_games=1
+
+# A throw that settles under the help is heard once it closes; the menu bar used during a
+# roll, by Alt alone, Alt twice, Alt and Escape or F10 and Escape, keeps the keys on the stake.
+throw=3
+stake_heard ten
+throw_under_help $throw
+for bar_keys in alt "alt alt" "alt Escape" "F10 Escape"; do
+    if ((pocket < 10)); then
+        keys_heard "Новая игра. $(money 20 0)" Tab Tab space
+        pocket=20
+        new_games=$((new_games + 1))
+    fi
+    throw=$((throw + 1))
+    stake_heard ten
+    # shellcheck disable=SC2086 # the keys, one a word
+    throw_through_bar $throw $bar_keys
+done
+
 
 keys_heard 'Help dialog' F1
 close_heard Help
 keys_heard "Лучший результат! :)) dialog $name" ctrl+h
 spoken | grep -qE "Лучший результат! :\)\) dialog $name +$best \\\$" ||
     fail "Orca did not read the best result, $name with $best \$"
+# The best result is read again when asked.
+since=$(mark)
+keys_to "$(wait_window 'Лучший результат! :))')" KP_Enter
+wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((since + 1)))" \
+    heard_since "$since" "$best \$"
 close_heard 'Лучший результат! :))'
+
+# From Qt 6.8 the sentences are announcements, which Orca 48 says without a role word; before
+# it they are notifications, whose role Orca says first.
+if $announcements && spoken | grep -qw notification; then
+    fail "Orca said a role word before a sentence"
+fi
 
 keys_to "$window" ctrl+q
 expect_exit 1

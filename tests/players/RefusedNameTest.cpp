@@ -1,5 +1,6 @@
 #include "players/UNew.h"
 #include "tests/players/NameDialog.h"
+#include "tests/support/Modal.h"
 #include "windows/UGrokhty.h"
 
 #include <filesystem>
@@ -89,18 +90,49 @@ const UnsafeName kUnsafeNames[] = {
 
 std::vector<Refusal> UnsafeNameRefusals() {
     std::vector<Refusal> rows;
-    for (const Menu menu : {Menu::NewPlayer, Menu::Enter})
-        for (const UnsafeName& unsafe : kUnsafeNames) {
-            const bool registering = menu == Menu::NewPlayer;
-            rows.push_back({.label = (registering ? "New" : "Enter") + std::string(unsafe.label),
-                            .menu = menu,
-                            .name = unsafe.name,
-                            .entry = unsafe.entry,
-                            .files = {{unsafe.name + ".dat", kGood}},
-                            .message = registering ? kCannotCreate : NotFound(unsafe.name)});
-        }
+    for (const UnsafeName& unsafe : kUnsafeNames)
+        rows.push_back({.label = "Enter" + std::string(unsafe.label),
+                        .menu = Menu::Enter,
+                        .name = unsafe.name,
+                        .entry = unsafe.entry,
+                        .files = {{unsafe.name + ".dat", kGood}},
+                        .message = NotFound(unsafe.name)});
     return rows;
 }
+
+class UnsafeNameTest : public PlayersTest, public testing::WithParamInterface<UnsafeName> {};
+
+// Registering a name that cannot name a file says why, after the fixed line, and the dialog
+// comes back holding the name, so the player puts it right; nothing changes meanwhile.
+TEST_P(UnsafeNameTest, RegisteringSaysWhyAndTheDialogComesBackWithTheName) {
+    const UnsafeName& unsafe = GetParam();
+    Register("Игрок");
+    WriteTree({{unsafe.name + ".dat", kGood}});
+    const Everything before = EverythingNow();
+    std::string cameBackWith;
+    const DialogVisit visit = VisitNameDialog(Tkubik->MNew, [&] {
+        AnswerNextModal(
+            [&](QWidget*) {
+                cameBackWith = FNew->EName->Text();
+                FNew->Window()->close();
+            },
+            "the name dialog again");
+        if (unsafe.entry == Entry::Typed) TypeText(FNew->EName->Widget(), unsafe.name);
+        if (unsafe.entry == Entry::Set) FNew->EName->SetText(unsafe.name);
+        PressOk();
+    });
+    ASSERT_EQ(visit.messages.size(), 1u);
+    const std::string& message = visit.messages.front();
+    EXPECT_TRUE(message.starts_with(kCannotCreate + "\n\n")) << message;
+    for (const char* reason : {"«/»", "«\\»", "управляющих", "«..»", "Исправьте имя"})
+        EXPECT_NE(message.find(reason), std::string::npos) << reason << " in " << message;
+    EXPECT_EQ(cameBackWith, unsafe.name);
+    EXPECT_EQ(FNew->EName->Text(), "") << "the refused name stays after the close box";
+    ExpectUnchanged(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeNameTest, testing::ValuesIn(kUnsafeNames),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Files in the way of a good name.
 std::vector<Refusal> FileRefusals() {

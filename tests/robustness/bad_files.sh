@@ -62,12 +62,15 @@ for bytes in "$fixtures"/player/*; do
 done
 rm "$play/vasya.dat"
 
-# Names that would lead out of the play directory are refused like any the disk refuses.
+# Names that would lead out of the play directory are refused, saying why, and the dialog
+# comes back with the name, which its close box leaves.
 mkdir "$play/a" && cp "$fixtures/player/1" "$play/a/b.dat"
 for name in 'a/b' 'a\b' '.' '..' '../up'; do
     before=$(snapshot "$play")
     name_dialog "$window" 2 "$name"
     confirm_box
+    "$XCLOSE" "$(wait_window 'Регистрация нового игрока')"
+    wait_for 10 "the main window to take the keys" focused "$window"
     expect_same "$play" "$before" "registering '$name'"
     tried=$((tried + 1))
 done

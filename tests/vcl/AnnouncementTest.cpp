@@ -110,18 +110,63 @@ private:
     std::function<void()> action_;
 };
 
-// A sentence said as the window comes back, while an older one waited, is said once: the
-// waiting one has been replaced by it, and nothing says it again.
-TEST(AnnouncementTest, SentenceSaidAsTheWindowComesBackIsSaidOnce) {
+// A sentence said as the window comes back, while an older one waited, follows it: the one
+// that waited is neither replaced nor said again.
+TEST(AnnouncementTest, SentenceSaidAsTheWindowComesBackFollowsTheOneThatWaited) {
     TForm form(100, 40);
     TForm other(100, 40);
     ShowActive(form);
     ShowActive(other);
     Appearances appeared(NoticeOf(form));
-    form.Announce("Играет Оля");
-    const OnActivation settles(form.Window(), [&] { form.Announce("Выпало 1, 2, 3"); });
+    form.Announce("Выпало 1, 2, 3: проигрыш.");
+    const OnActivation enters(form.Window(), [&] { form.Announce("Играет Петя."); });
     Activate(form);
-    EXPECT_EQ(appeared.names, Names{"Выпало 1, 2, 3"});
+    EXPECT_EQ(appeared.names, (Names{"Выпало 1, 2, 3: проигрыш.", "Играет Петя."}));
+}
+
+// Records, in one list, the notice appearing and the button taking the focus back.
+class Heard : public QObject {
+public:
+    Heard(QAccessibleInterface* notice, QWidget* button) : notice_(notice), button_(button) {
+        notice_->object()->installEventFilter(this);
+        button_->installEventFilter(this);
+    }
+
+    std::vector<std::string> told;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == notice_->object() && event->type() == QEvent::Show)
+            told.push_back(notice_->text(QAccessible::Name).toStdString());
+        if (watched == button_ && event->type() == QEvent::FocusIn) told.push_back("focus");
+        return false;
+    }
+
+private:
+    QAccessibleInterface* notice_;
+    QWidget* button_;
+};
+
+// Everything said while another window had the keys is heard once, in order, in one go, so
+// that none cuts off another, and before the focus is told again.
+TEST(AnnouncementTest, SentencesThatWaitedAreHeardInOrderBeforeTheFocus) {
+    TForm form(100, 40);
+    auto& button = *new TButton(&form);
+    TForm other(100, 40);
+    ShowActive(form);
+    button.SetFocus();
+    ShowActive(other);
+    Heard heard(NoticeOf(form), button.Widget());
+    form.Announce("Выпало 2, 2, 3: пара.");
+    form.Announce("Играет Петя.");
+    form.Announce("Новая игра.");
+    QApplication::processEvents();
+    EXPECT_EQ(heard.told, Names{});
+    Activate(form);
+    EXPECT_EQ(heard.told, (Names{"Выпало 2, 2, 3: пара. Играет Петя. Новая игра.", "focus"}));
+    Activate(other);
+    Activate(form);
+    EXPECT_EQ(heard.told.size(), 3U) << "only the focus comes back a second time";
 }
 
 } // namespace

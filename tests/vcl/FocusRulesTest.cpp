@@ -5,7 +5,9 @@
 #include "tests/support/Modal.h"
 #include "vcl/Button.h"
 #include "vcl/Form.h"
+#include "vcl/Label.h"
 #include "vcl/MainWindow.h"
+#include "vcl/Panel.h"
 
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -114,6 +116,66 @@ TEST_F(FocusRulesTest, PlacedFocusShowsItsFrame) {
         const QImage placed = DrawnInThatStyle(*chosen);
         EXPECT_TRUE(placed != DrawnInThatStyle(*first)) << "no focus frame " << when;
         QTest::mouseClick(last->Widget(), Qt::LeftButton);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A form with a pocket-like label and a bank-like panel between two buttons, all tab stops.
+class TabStopsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (TControl* control : {static_cast<TControl*>(before), static_cast<TControl*>(label),
+                                  static_cast<TControl*>(panel), static_cast<TControl*>(after)})
+            control->SetBounds(10, 10 + 30 * placed++, 100, 25);
+        label->SetCaption("Карман:    20 $");
+        label->SetTabStop(true);
+        panel->SetCaption("Банк:    0 $");
+        panel->SetColor(clGreen);
+        panel->SetBevelInner(TBevelCut::Raised);
+        panel->SetBevelWidth(3);
+        panel->SetTabStop(true);
+        form.SetTabOrder({before, label, panel, after});
+        form.SetNextControl(before);
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    }
+
+    int placed = 0;
+    TForm form{120, 130};
+    TButton* before = new TButton(&form);
+    TLabel* label = new TLabel(&form);
+    TPanel* panel = new TPanel(&form);
+    TButton* after = new TButton(&form);
+};
+
+// The pocket and the bank, which only show, show when they have the keys, as a button does.
+TEST_F(TabStopsTest, ShowTheirFocus) {
+    for (TControl* stop : {static_cast<TControl*>(label), static_cast<TControl*>(panel)}) {
+        before->SetFocus();
+        const QImage unfocused = stop->Widget()->grab().toImage();
+        stop->SetFocus();
+        ASSERT_TRUE(HoldsFocus(*stop));
+        EXPECT_TRUE(stop->Widget()->grab().toImage() != unfocused)
+            << "no focus frame on " << stop->Widget()->metaObject()->className();
+    }
+}
+
+// From a place where no key acts, the arrows go along the tab order as Tab and Shift+Tab.
+TEST_F(TabStopsTest, ArrowsGoOnAsTabDoes) {
+    const struct {
+        Qt::Key key;
+        TControl* from;
+        TControl* to;
+    } moves[] = {{Qt::Key_Right, label, panel}, {Qt::Key_Down, label, panel},
+                 {Qt::Key_Left, label, before}, {Qt::Key_Up, label, before},
+                 {Qt::Key_Right, panel, after}, {Qt::Key_Left, panel, label}};
+    for (const auto& move : moves) {
+        move.from->SetFocus();
+        PressKey(form, move.key);
+        EXPECT_TRUE(HoldsFocus(*move.to)) << "key " << move.key;
     }
 }
 

@@ -248,20 +248,24 @@ TEST_F(ScreenReaderTest, NameFieldIsLabelledByItsPrompt) {
     EXPECT_EQ(labels[0].first, ReaderView(*FNew->Panel2));
 }
 
+// The focus rests on the text, so that "where am I" reads it again.
 TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
     Start(1);
     game.recordName = "Вася";
     game.recordMoney = 150;
     std::string read;
     QAccessible::Role role = QAccessible::NoRole;
+    bool focused = false;
     AnswerNextModal([&](QWidget* modal) {
         read = ReaderName(*FRek->PRek);
         role = ReaderView(modal)->role();
+        focused = HoldsFocus(*FRek->PRek);
         modal->close();
     });
     Tkubik->MLuch->Click();
     EXPECT_EQ(read, "Вася     150 $");
     EXPECT_EQ(role, QAccessible::Dialog);
+    EXPECT_TRUE(focused);
 }
 
 TEST_F(ScreenReaderTest, HelpReadsLineByLine) {
