@@ -67,8 +67,6 @@ public:
     TKeysComeBack(const TKeysComeBack&) = delete;
     TKeysComeBack& operator=(const TKeysComeBack&) = delete;
 
-    QWidget* Owner() const { return owner_; }
-
 private:
     QPointer<QWidget> owner_;
 };

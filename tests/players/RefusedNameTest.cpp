@@ -131,8 +131,7 @@ TEST_P(UnsafeNameTest, RegisteringSaysWhyAndTheDialogComesBackWithTheName) {
     ExpectUnchanged(before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnsafeNameTest, testing::ValuesIn(kUnsafeNames),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeNameTest, testing::ValuesIn(kUnsafeNames), ByLabel);
 
 // Files in the way of a good name.
 std::vector<Refusal> FileRefusals() {

@@ -11,14 +11,13 @@
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Reader.h"
+#include "tests/support/Seed.h"
 #include "tests/support/Throws.h"
 #include "windows/UGrokhty.h"
 
 #include <QApplication>
 #include <QTest>
 
-#include <cstdlib>
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,11 +25,6 @@
 namespace {
 
 constexpr int kKeys = 1000;
-
-std::uint32_t Seed() {
-    if (const char* replay = std::getenv("GROKHTY_KEYS_SEED")) return std::stoul(replay);
-    return std::random_device{}();
-}
 
 // Counts the settled throws that a reader has been told, as the window's notice appears.
 class ThrowsTold : public QObject {
@@ -166,9 +160,7 @@ bool FocusWhereTheRulesPutIt() {
 }
 
 TEST_F(RandomKeysTest, ThrowsAreToldOnceAndTheFocusKeepsToTheRules) {
-    const std::uint32_t seed = Seed();
-    std::cout << "seed " << seed << "; replay: GROKHTY_KEYS_SEED=" << seed << " "
-              << testing::internal::GetArgvs().front() << " --gtest_filter=RandomKeysTest.*\n";
+    const unsigned seed = TestSeed("GROKHTY_KEYS_SEED");
     std::mt19937 random(seed);
     std::vector<double> weights;
     for (const Move& move : kMoves)
