@@ -10,8 +10,8 @@
 // application and its kinds of widget once the windows are made, as a desktop does whose font
 // settings change;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
-// --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts and
-// the platform theme sets it again while the game runs, as qt6ct does;
+// --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts (qt6ct
+// of Debian 12 sets it again while the game runs, that of Debian 13 does not);
 // --recoloured-text draws every text of the game's windows, their titles too, in another colour,
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
@@ -247,27 +247,6 @@ bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 100;
 }
 
-// Notes whether the application's font was ever of a family once the game had set its own.
-// Installed after the game's keeper, it sees each change before the keeper undoes it.
-class FontChangeSeen : public QObject {
-public:
-    explicit FontChangeSeen(QString family) : family_(std::move(family)) {
-        qApp->installEventFilter(this);
-    }
-    bool seen = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
-            QApplication::font().family() == family_)
-            seen = true;
-        return false;
-    }
-
-private:
-    QString family_;
-};
-
 // What a desktop whose font settings change does: one face for the application, and another
 // for the kinds of widget that themes give faces of their own.
 void ChangeDesktopFonts() {
@@ -306,7 +285,6 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->SetTitle("Грохты");
     Application->SetIcon(":/icon");
-    const FontChangeSeen themeFont(options.expectedDesktopFont);
     // Every window the game makes, so that a new one cannot miss the comparison.
     std::vector<TForm*> forms;
     CreateGameForms([&forms](auto*& form) {
@@ -317,10 +295,6 @@ int main(int argc, char** argv) {
     if (options.darkDesktop) ChangeDesktopFonts();
     for (std::size_t i = 0; i < forms.size(); ++i)
         SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
-    if (expectsFont && !themeFont.seen) {
-        std::fprintf(stderr, "the platform theme did not set its font once the game ran\n");
-        ++failures;
-    }
     if (options.windowsOnly) return Ended(failures == 0 ? 0 : 1);
     SaveMenu(options.dir);
     SaveHint(options.dir);
