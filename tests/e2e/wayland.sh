@@ -232,11 +232,6 @@ wait_for 10 "mutter's window" mutter_window >/dev/null
 xdotool windowfocus --sync "$(mutter_window)"
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 start_game "$play"
 read -r main_left _ main_width <<<"$(caption_of "$main" 414)"
-# mutter keeps Alt+Space for a window menu of its own; Alt+F3 opens the game's there.
-popups=$(popups)
-keys_to "$main" alt+F3
-wait_for 5 "the window menu to open by Alt+F3 under mutter" popups_past "$popups"
-xdotool key Escape
 # mutter 48 puts a modal dialog over the middle of its parent; mutter 43, which hears of no
 # modal dialog, places it as any window.
 dialogs=$(python3 "$(dirname "$0")/wayland_log.py" offers "$log" xdg_wm_dialog_v1)
@@ -250,8 +245,14 @@ open_by_keys "$main" 'Вход в игру' ctrl+o
 over_main 'Вход в игру' 257
 keys_to 'Вход в игру' N o b o d y Tab space
 open_by_keys Грохты "$main" space
-keys_to "$main" ctrl+q
-expect_exit 1
+# mutter keeps Alt+Space for a window menu of its own; Alt+F3 opens the game's there. Last,
+# since nested mutter 48 tells no change of the modifiers once Alt is let go in the menu, so
+# later keys would all come with Alt.
+popups=$(popups)
+keys_to "$main" alt+F3
+wait_for 5 "the window menu to open by Alt+F3 under mutter" popups_past "$popups"
+signal_own TERM "$game_pid"
+expect_exit 0
 modal="Help
 Лучший результат! :))
 Вход в игру
