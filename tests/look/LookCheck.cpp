@@ -4,14 +4,16 @@
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
 // Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--expect-desktop-font=FAMILY]
-//                   [--recoloured-text] [--windows-only] [Qt options such as -style]
+//                   [--expect-font-set-again] [--recoloured-text] [--windows-only]
+//                   [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
 // game starts, as a desktop's colour scheme and font settings do, and other faces for the
 // application and its kinds of widget once the windows are made, as a desktop does whose font
 // settings change;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
-// --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts and
-// the platform theme sets it again while the game runs, as qt6ct does;
+// --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts;
+// --expect-font-set-again fails unless the platform theme sets that font again while the game
+// runs, as qt6ct does;
 // --recoloured-text draws every text of the game's windows, their titles too, in another colour,
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
@@ -49,6 +51,7 @@ struct Options {
     bool darkDesktop = false;
     bool expectDarkDesktop = false;
     QString expectedDesktopFont;
+    bool expectFontSetAgain = false;
     bool recolouredText = false;
     bool windowsOnly = false;
 };
@@ -63,6 +66,8 @@ Options ParseOptions(int argc, char** argv) {
             options.expectDarkDesktop = true;
         else if (arg.starts_with("--expect-desktop-font="))
             options.expectedDesktopFont = QString::fromStdString(arg.substr(arg.find('=') + 1));
+        else if (arg == "--expect-font-set-again")
+            options.expectFontSetAgain = true;
         else if (arg == "--recoloured-text")
             options.recolouredText = true;
         else if (arg == "--windows-only")
@@ -317,7 +322,7 @@ int main(int argc, char** argv) {
     if (options.darkDesktop) ChangeDesktopFonts();
     for (std::size_t i = 0; i < forms.size(); ++i)
         SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
-    if (expectsFont && !themeFont.seen) {
+    if (options.expectFontSetAgain && !themeFont.seen) {
         std::fprintf(stderr, "the platform theme did not set its font once the game ran\n");
         ++failures;
     }
