@@ -4,7 +4,8 @@
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
 // Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--expect-desktop-font=FAMILY]
-//                   [--expect-font-set-again] [--recoloured-text] [--windows-only]
+//                   [--expect-font-set-again] [--desktop-change=COMMAND]
+//                   [--expect-look-set-again] [--recoloured-text] [--windows-only]
 //                   [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
 // game starts, as a desktop's colour scheme and font settings do, and other faces for the
@@ -14,6 +15,9 @@
 // --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts;
 // --expect-font-set-again fails unless the platform theme sets that font again while the game
 // runs, as qt6ct does;
+// --desktop-change runs COMMAND with sh once the windows are made, to change the desktop's
+// settings as its user would; --expect-look-set-again fails unless the platform theme then sets
+// a dark palette and another style while the game runs, as KDE's does on such a change;
 // --recoloured-text draws every text of the game's windows, their titles too, in another colour,
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
@@ -32,6 +36,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QProcess>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTextEdit>
 #include <QTimer>
@@ -52,6 +58,8 @@ struct Options {
     bool expectDarkDesktop = false;
     QString expectedDesktopFont;
     bool expectFontSetAgain = false;
+    QString desktopChange;
+    bool expectLookSetAgain = false;
     bool recolouredText = false;
     bool windowsOnly = false;
 };
@@ -68,6 +76,10 @@ Options ParseOptions(int argc, char** argv) {
             options.expectedDesktopFont = QString::fromStdString(arg.substr(arg.find('=') + 1));
         else if (arg == "--expect-font-set-again")
             options.expectFontSetAgain = true;
+        else if (arg.starts_with("--desktop-change="))
+            options.desktopChange = QString::fromStdString(arg.substr(arg.find('=') + 1));
+        else if (arg == "--expect-look-set-again")
+            options.expectLookSetAgain = true;
         else if (arg == "--recoloured-text")
             options.recolouredText = true;
         else if (arg == "--windows-only")
@@ -273,6 +285,29 @@ private:
     QString family_;
 };
 
+// Notes whether the application's palette was ever dark, and its style another, once the game
+// had set its own. Installed after the game's keeper, it sees each change before the keeper
+// undoes it.
+class LookChangeSeen : public QObject {
+public:
+    LookChangeSeen() : style_(QApplication::style()) { qApp->installEventFilter(this); }
+    bool darkPalette = false;
+    bool otherStyle = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
+            IsDark(QApplication::palette()))
+            darkPalette = true;
+        if (event->type() == QEvent::StyleChange && QApplication::style() != style_)
+            otherStyle = true;
+        return false;
+    }
+
+private:
+    const QStyle* style_;
+};
+
 // What a desktop whose font settings change does: one face for the application, and another
 // for the kinds of widget that themes give faces of their own.
 void ChangeDesktopFonts() {
@@ -320,6 +355,25 @@ int main(int argc, char** argv) {
     });
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
     if (options.darkDesktop) ChangeDesktopFonts();
+    const LookChangeSeen themeLook;
+    if (!options.desktopChange.isEmpty()) {
+        if (QProcess::execute("sh", {"-c", options.desktopChange}) != 0) {
+            std::fprintf(stderr, "the desktop's settings could not be changed\n");
+            ++failures;
+        }
+        // The theme hears of the change through the desktop's messages, in its own time.
+        WaitFor([&] {
+            return (!options.expectFontSetAgain || themeFont.seen) &&
+                   (!options.expectLookSetAgain || (themeLook.darkPalette && themeLook.otherStyle));
+        });
+    }
+    if (options.expectLookSetAgain && !(themeLook.darkPalette && themeLook.otherStyle)) {
+        std::fprintf(stderr,
+                     "the platform theme did not set its palette and style once the game "
+                     "ran (palette %d, style %d)\n",
+                     themeLook.darkPalette, themeLook.otherStyle);
+        ++failures;
+    }
     for (std::size_t i = 0; i < forms.size(); ++i)
         SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
     if (options.expectFontSetAgain && !themeFont.seen) {

@@ -33,35 +33,49 @@ same_as_plain() {
     done
 }
 
-needs compare qt6ct
+needs compare qt6ct dbus-daemon dbus-send
 start_x
 play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 
 # qt6ct reads its settings from the test's own folder: the darker scheme, Fusion, and the font
-# of many a desktop.
-mkdir -p "$e2e_tmp/config/qt6ct"
-cat >"$e2e_tmp/config/qt6ct/qt6ct.conf" <<CONF
+# of many a desktop, in SIZE points.
+qt6ct_settings() {
+    cat <<CONF
 [Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 custom_palette=true
 style=Fusion
 
 [Fonts]
-general="DejaVu Sans,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
-fixed="DejaVu Sans Mono,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="DejaVu Sans,$1,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,$1,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
+}
+mkdir -p "$e2e_tmp/config/qt6ct"
+qt6ct_settings 13 >"$e2e_tmp/qt6ct-larger.conf"
 qt6ct=(XDG_CONFIG_HOME="$e2e_tmp/config" QT_QPA_PLATFORMTHEME=qt6ct)
-qt6ct_expects=(--expect-dark-desktop "--expect-desktop-font=DejaVu Sans" --expect-font-set-again)
+# Once the windows are up, the desktop's font grows, and qt6ct sets it again.
+qt6ct_expects=(--expect-dark-desktop "--expect-desktop-font=DejaVu Sans" --expect-font-set-again
+    "--desktop-change=cp '$e2e_tmp/qt6ct-larger.conf' '$e2e_tmp/config/qt6ct/qt6ct.conf'")
+
+# qt6ct_row NAME ENV...: a run under qt6ct, from its first settings.
+qt6ct_row() {
+    qt6ct_settings 11 >"$e2e_tmp/config/qt6ct/qt6ct.conf"
+    render "$@" "${qt6ct[@]}" "${qt6ct_expects[@]}"
+}
 
 # KDE's settings, which Plasma's plugin reads, and the portal's plugin through the desktop's
-# own theme: Breeze Dark's main colours and the same desktop font.
+# own theme: Breeze Dark's main colours, Fusion and the same desktop font.
 cat >"$e2e_tmp/config/kdeglobals" <<CONF
 [General]
 font=DejaVu Sans,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1
 menuFont=DejaVu Sans,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1
 toolBarFont=DejaVu Sans,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1
 smallestReadableFont=DejaVu Sans,9,-1,5,400,0,0,0,0,0,0,0,0,0,0,1
+
+[KDE]
+widgetStyle=Fusion
 
 [WM]
 activeFont=DejaVu Sans,11,-1,5,700,0,0,0,0,0,0,0,0,0,0,1
@@ -86,9 +100,27 @@ ForegroundNormal=252,252,252
 BackgroundNormal=41,44,48
 ForegroundNormal=252,252,252
 CONF
+# A session bus of the test's own that starts no service: on it the desktop tells Plasma's
+# plugin that its colours and style have changed, and nothing of a desktop starts for the game.
+cat >"$e2e_tmp/bus.conf" <<CONF
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$e2e_tmp/bus</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
 # Plasma's plugin is asked for by name alone: without KDE_SESSION_VERSION, Qt's own KDE theme,
 # which reads the same settings, cannot stand in for it.
-kde=(XDG_CONFIG_HOME="$e2e_tmp/config" QT_QPA_PLATFORMTHEME=kde)
+kde=(XDG_CONFIG_HOME="$e2e_tmp/config" QT_QPA_PLATFORMTHEME=kde
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_tmp/bus")
+# What KDE's settings say to every program once its colour scheme and widget style are chosen.
+kde_change=(--expect-look-set-again "--desktop-change=for change in 0 2; do
+    dbus-send --session --type=signal /KGlobalSettings org.kde.KGlobalSettings.notifyChange \
+        int32:\$change int32:0 || exit; done")
 # The portal's plugin takes the palette and fonts from the desktop's theme, KDE's here.
 portal=(XDG_CONFIG_HOME="$e2e_tmp/config" QT_QPA_PLATFORMTHEME=xdgdesktopportal
     XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=6 QT_LOGGING_RULES=qt.qpa.theme=true)
@@ -106,7 +138,7 @@ themed_rows() {
     shift
     themed=()
     if theme_plugin KDEPlasmaPlatformTheme6.so; then
-        render "${prefix}kde" "$@" "${kde[@]}" "${kde_expects[@]}"
+        render "${prefix}kde" "$@" "${kde[@]}" "${kde_expects[@]}" "${kde_change[@]}"
         themed+=("${prefix}kde")
     else
         echo "SKIP ${prefix}kde: KDE Plasma's Qt 6 theme plugin is not installed here"
@@ -125,7 +157,12 @@ themed_rows() {
 render plain
 render gtk_dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark --expect-dark-desktop
 render dark_scheme --dark-desktop --style=windows
-render qt6ct "${qt6ct[@]}" "${qt6ct_expects[@]}"
+qt6ct_row qt6ct
+if theme_plugin KDEPlasmaPlatformTheme6.so; then
+    dbus-daemon --config-file="$e2e_tmp/bus.conf" --nofork --nopidfile >"$e2e_tmp/bus.log" 2>&1 &
+    own "$!"
+    wait_for 10 "the session bus" test -S "$e2e_tmp/bus"
+fi
 themed_rows ""
 same_as_plain plain gtk_dark dark_scheme qt6ct "${themed[@]}"
 
@@ -133,6 +170,6 @@ socket=grokhty-theme-$$
 start_weston "$socket"
 wayland=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket")
 render wayland_plain "${wayland[@]}"
-render wayland_qt6ct "${wayland[@]}" "${qt6ct[@]}" "${qt6ct_expects[@]}"
+qt6ct_row wayland_qt6ct "${wayland[@]}"
 themed_rows wayland_ "${wayland[@]}"
 same_as_plain wayland_plain wayland_qt6ct "${themed[@]}"
