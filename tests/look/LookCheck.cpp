@@ -8,9 +8,9 @@
 //                   [--expect-look-set-again] [--recoloured-text] [--windows-only]
 //                   [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
-// game starts, as a desktop's colour scheme and font settings do, and other faces for the
-// application and its kinds of widget once the windows are made, as a desktop does whose font
-// settings change;
+// game starts, as a desktop's colour scheme and font settings do, and, once the windows are
+// made, other faces for the application and its kinds of widget, the dark palette and the
+// Fusion style again, as a desktop does whose settings change;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
 // --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts;
 // --expect-font-set-again fails unless the platform theme sets that font again while the game
@@ -140,11 +140,12 @@ void Save(const QString& dir, const QString& name, QWidget& widget) {
     }
 }
 
-// Runs the event loop until ready() holds, for at most a few seconds; returns ready().
-bool WaitFor(const std::function<bool()>& ready) {
+// Runs the event loop until ready() holds, for at most a few seconds or as many milliseconds
+// as given; returns ready().
+bool WaitFor(const std::function<bool()>& ready, qint64 longest = 5000) {
     QElapsedTimer waited;
     waited.start();
-    while (!ready() && waited.elapsed() < 5000)
+    while (!ready() && waited.elapsed() < longest)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QApplication::processEvents();
     return ready();
@@ -308,9 +309,12 @@ private:
     const QStyle* style_;
 };
 
-// What a desktop whose font settings change does: one face for the application, and another
-// for the kinds of widget that themes give faces of their own.
-void ChangeDesktopFonts() {
+// What a desktop whose settings change does: one face for the application, and another for
+// the kinds of widget that themes give faces of their own; its palette and style, as KDE's
+// theme sets them on every program.
+void ChangeDesktop() {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(DarkPalette());
     QApplication::setFont(QFont("DejaVu Serif", 14));
     for (const char* kind : {"QMenu", "QMenuBar", "QTipLabel", "QMessageBox", "QLabel",
                              "QPushButton", "QStatusBar", "QLineEdit", "QTextEdit"})
@@ -354,7 +358,7 @@ int main(int argc, char** argv) {
         forms.push_back(form);
     });
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
-    if (options.darkDesktop) ChangeDesktopFonts();
+    if (options.darkDesktop) ChangeDesktop();
     const LookChangeSeen themeLook;
     if (!options.desktopChange.isEmpty()) {
         if (QProcess::execute("sh", {"-c", options.desktopChange}) != 0) {
@@ -362,10 +366,13 @@ int main(int argc, char** argv) {
             ++failures;
         }
         // The theme hears of the change through the desktop's messages, in its own time.
-        WaitFor([&] {
-            return (!options.expectFontSetAgain || themeFont.seen) &&
-                   (!options.expectLookSetAgain || (themeLook.darkPalette && themeLook.otherStyle));
-        });
+        WaitFor(
+            [&] {
+                return (!options.expectFontSetAgain || themeFont.seen) &&
+                       (!options.expectLookSetAgain ||
+                        (themeLook.darkPalette && themeLook.otherStyle));
+            },
+            30000);
     }
     if (options.expectLookSetAgain && !(themeLook.darkPalette && themeLook.otherStyle)) {
         std::fprintf(stderr,

@@ -39,31 +39,26 @@ play=$(new_play_dir)
 empty_record >"$play/rekord.rek"
 
 # qt6ct reads its settings from the test's own folder: the darker scheme, Fusion, and the font
-# of many a desktop, in SIZE points.
-qt6ct_settings() {
-    cat <<CONF
+# of many a desktop.
+mkdir -p "$e2e_tmp/config/qt6ct"
+cat >"$e2e_tmp/config/qt6ct/qt6ct.conf" <<CONF
 [Appearance]
 color_scheme_path=/usr/share/qt6ct/colors/darker.conf
 custom_palette=true
 style=Fusion
 
 [Fonts]
-general="DejaVu Sans,$1,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
-fixed="DejaVu Sans Mono,$1,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="DejaVu Sans,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+fixed="DejaVu Sans Mono,11,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
-}
-mkdir -p "$e2e_tmp/config/qt6ct"
-qt6ct_settings 13 >"$e2e_tmp/qt6ct-larger.conf"
 qt6ct=(XDG_CONFIG_HOME="$e2e_tmp/config" QT_QPA_PLATFORMTHEME=qt6ct)
-# Once the windows are up, the desktop's font grows, and qt6ct sets it again.
-qt6ct_expects=(--expect-dark-desktop "--expect-desktop-font=DejaVu Sans" --expect-font-set-again
-    "--desktop-change=cp '$e2e_tmp/qt6ct-larger.conf' '$e2e_tmp/config/qt6ct/qt6ct.conf'")
-
-# qt6ct_row NAME ENV...: a run under qt6ct, from its first settings.
-qt6ct_row() {
-    qt6ct_settings 11 >"$e2e_tmp/config/qt6ct/qt6ct.conf"
-    render "$@" "${qt6ct[@]}" "${qt6ct_expects[@]}"
-}
+qt6ct_expects=(--expect-dark-desktop "--expect-desktop-font=DejaVu Sans")
+# qt6ct before 0.10 sets its font again once the message loop runs, over the game's; later
+# ones give it to Qt at start only.
+qt6ct_version=$(dpkg-query -W -f='${Version}' qt6ct 2>/dev/null || true)
+if [[ -n $qt6ct_version ]] && dpkg --compare-versions "$qt6ct_version" lt 0.10; then
+    qt6ct_expects+=(--expect-font-set-again)
+fi
 
 # KDE's settings, which Plasma's plugin reads, and the portal's plugin through the desktop's
 # own theme: Breeze Dark's main colours, Fusion and the same desktop font.
@@ -157,7 +152,7 @@ themed_rows() {
 render plain
 render gtk_dark QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark --expect-dark-desktop
 render dark_scheme --dark-desktop --style=windows
-qt6ct_row qt6ct
+render qt6ct "${qt6ct[@]}" "${qt6ct_expects[@]}"
 if theme_plugin KDEPlasmaPlatformTheme6.so; then
     dbus-daemon --config-file="$e2e_tmp/bus.conf" --nofork --nopidfile >"$e2e_tmp/bus.log" 2>&1 &
     own "$!"
@@ -170,6 +165,6 @@ socket=grokhty-theme-$$
 start_weston "$socket"
 wayland=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket")
 render wayland_plain "${wayland[@]}"
-qt6ct_row wayland_qt6ct "${wayland[@]}"
+render wayland_qt6ct "${wayland[@]}" "${qt6ct[@]}" "${qt6ct_expects[@]}"
 themed_rows wayland_ "${wayland[@]}"
 same_as_plain wayland_plain wayland_qt6ct "${themed[@]}"
