@@ -16,8 +16,9 @@
 // --expect-font-set-again fails unless the platform theme sets that font again while the game
 // runs, as qt6ct does;
 // --desktop-change runs COMMAND with sh once the windows are made, to change the desktop's
-// settings as its user would; --expect-look-set-again fails unless the platform theme then sets
-// a dark palette and another style while the game runs, as KDE's does on such a change;
+// settings as its user would, until the theme has heard of it; --expect-look-set-again fails unless
+// the platform theme then sets a dark palette and another style while the game runs, as KDE's does
+// on such a change;
 // --recoloured-text draws every text of the game's windows, their titles too, in another colour,
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
@@ -361,11 +362,14 @@ int main(int argc, char** argv) {
     if (options.darkDesktop) ChangeDesktop();
     const LookChangeSeen themeLook;
     if (!options.desktopChange.isEmpty()) {
-        if (QProcess::execute("sh", {"-c", options.desktopChange}) != 0) {
+        // The theme hears of the change through the desktop's messages, in its own time, and
+        // only once it listens: the command may say it again until it is heard.
+        QProcess change;
+        change.start("sh", {"-c", options.desktopChange});
+        if (!change.waitForStarted()) {
             std::fprintf(stderr, "the desktop's settings could not be changed\n");
             ++failures;
         }
-        // The theme hears of the change through the desktop's messages, in its own time.
         WaitFor(
             [&] {
                 return (!options.expectFontSetAgain || themeFont.seen) &&
@@ -373,6 +377,8 @@ int main(int argc, char** argv) {
                         (themeLook.darkPalette && themeLook.otherStyle));
             },
             30000);
+        change.kill();
+        change.waitForFinished();
     }
     if (options.expectLookSetAgain && !(themeLook.darkPalette && themeLook.otherStyle)) {
         std::fprintf(stderr,

@@ -112,10 +112,14 @@ CONF
 # which reads the same settings, cannot stand in for it.
 kde=(XDG_CONFIG_HOME="$e2e_tmp/config" QT_QPA_PLATFORMTHEME=kde
     DBUS_SESSION_BUS_ADDRESS="unix:path=$e2e_tmp/bus")
-# What KDE's settings say to every program once its colour scheme and widget style are chosen.
-kde_change=(--expect-look-set-again "--desktop-change=for change in 0 2; do
-    dbus-send --session --type=signal /KGlobalSettings org.kde.KGlobalSettings.notifyChange \
-        int32:\$change int32:0 || exit; done")
+# What KDE's settings say to every program once its colour scheme and widget style are chosen;
+# said again until the game's theme, which listens only once its message loop runs, has heard.
+kde_change=(--expect-look-set-again "--desktop-change=while sleep 0.2; do
+    for change in 0 2; do
+        dbus-send --session --type=signal /KGlobalSettings \
+            org.kde.KGlobalSettings.notifyChange int32:\$change int32:0 || exit
+    done
+done")
 # The portal's plugin takes the palette and fonts from the desktop's theme, KDE's here.
 portal=(XDG_CONFIG_HOME="$e2e_tmp/config" QT_QPA_PLATFORMTHEME=xdgdesktopportal
     XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=6 QT_LOGGING_RULES=qt.qpa.theme=true)
