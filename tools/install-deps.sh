@@ -6,17 +6,20 @@ set -euo pipefail
 list="$(dirname "$0")/packages.txt"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 missing=()
-while read -r group package releases _; do
+bare=()
+while read -r group package releases options _; do
     [[ " $* " == *" $group "* ]] || continue
     [[ -z $releases || ,$releases, == *,$release,* ]] || continue
     status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-    [[ $status == installed ]] || missing+=("$package")
+    [[ $status != installed ]] || continue
+    if [[ $options == without-recommends ]]; then bare+=("$package"); else missing+=("$package"); fi
 done < <(grep -v '^#' "$list")
 
-((${#missing[@]} > 0)) || exit 0
+((${#missing[@]} + ${#bare[@]} > 0)) || exit 0
 
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
 ((EUID == 0)) || apt=(sudo "${apt[@]}")
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${bare[*]}"
 "${apt[@]}" update
-"${apt[@]}" install -y "${missing[@]}"
+((${#missing[@]} == 0)) || "${apt[@]}" install -y "${missing[@]}"
+((${#bare[@]} == 0)) || "${apt[@]}" install -y --no-install-recommends "${bare[@]}"

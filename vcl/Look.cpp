@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPalette>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -118,6 +119,52 @@ QPalette MakeClassicPalette() {
     return palette;
 }
 
+void SetClassicStyleAndPalette() {
+    // Set after the application object is made, so this wins over a -style argument,
+    // QT_STYLE_OVERRIDE and whatever style and palette the platform theme chose.
+    QApplication::setStyle(new ClassicStyle);
+    QApplication::setPalette(ClassicPalette());
+    // Hints keep a palette of their own, which a desktop colour scheme may have set.
+    QToolTip::setPalette(ClassicPalette());
+}
+
+// Sees every event of the application: a theme that sets its palette or style while the game
+// runs, as KDE's does when the desktop's colour scheme or widget style changes, gets the
+// classic ones put back.
+class LookKeeper : public QObject {
+public:
+    LookKeeper() : QObject(qApp), palette_(QApplication::palette()) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
+            QApplication::palette() != palette_) {
+            QApplication::setPalette(palette_);
+            QToolTip::setPalette(ClassicPalette());
+        }
+        // The new style is still being handed to every widget: it is replaced once that ends.
+        if (event->type() == QEvent::StyleChange && !restyling_ &&
+            !dynamic_cast<ClassicStyle*>(QApplication::style())) {
+            restyling_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    SetClassicStyleAndPalette();
+                    restyling_ = false;
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    // The classic palette as the application holds it, once its style has polished it.
+    const QPalette palette_;
+    bool restyling_ = false;
+};
+
 } // namespace
 
 const QPalette& ClassicPalette() {
@@ -126,10 +173,8 @@ const QPalette& ClassicPalette() {
 }
 
 void ApplyClassicLook() {
-    // Set after the application object is made, so this wins over a -style argument,
-    // QT_STYLE_OVERRIDE and whatever style and palette the platform theme chose.
-    QApplication::setStyle(new ClassicStyle);
-    QApplication::setPalette(ClassicPalette());
-    // Hints keep a palette of their own, which a desktop colour scheme may have set.
-    QToolTip::setPalette(ClassicPalette());
+    static QPointer<LookKeeper> keeper;
+    delete keeper;
+    SetClassicStyleAndPalette();
+    keeper = new LookKeeper;
 }

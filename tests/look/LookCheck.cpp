@@ -4,14 +4,21 @@
 // out from its background by a contrast of at least 4.5:1, and fails otherwise.
 //
 // Usage: look_check DIR [--dark-desktop] [--expect-dark-desktop] [--expect-desktop-font=FAMILY]
-//                   [--recoloured-text] [--windows-only] [Qt options such as -style]
+//                   [--expect-font-set-again] [--desktop-change=COMMAND]
+//                   [--expect-look-set-again] [--recoloured-text] [--windows-only]
+//                   [Qt options such as -style]
 // --dark-desktop sets a dark palette and a large serif face for the menus and hints before the
-// game starts, as a desktop's colour scheme and font settings do, and other faces for the
-// application and its kinds of widget once the windows are made, as a desktop does whose font
-// settings change;
+// game starts, as a desktop's colour scheme and font settings do, and, once the windows are
+// made, other faces for the application and its kinds of widget, the dark palette and the
+// Fusion style again, as a desktop does whose settings change;
 // --expect-dark-desktop fails unless the desktop's palette is dark when the game starts;
-// --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts (qt6ct
-// of Debian 12 sets it again while the game runs, that of Debian 13 does not);
+// --expect-desktop-font fails unless the desktop's font is of FAMILY when the game starts;
+// --expect-font-set-again fails unless the platform theme sets that font again while the game
+// runs, as qt6ct does;
+// --desktop-change runs COMMAND with sh once the windows are made, to change the desktop's
+// settings as its user would, until the theme has heard of it; --expect-look-set-again fails unless
+// the platform theme then sets a dark palette and another style while the game runs, as KDE's does
+// on such a change;
 // --recoloured-text draws every text of the game's windows, their titles too, in another colour,
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
@@ -30,6 +37,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
+#include <QProcess>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTextEdit>
 #include <QTimer>
@@ -49,6 +58,9 @@ struct Options {
     bool darkDesktop = false;
     bool expectDarkDesktop = false;
     QString expectedDesktopFont;
+    bool expectFontSetAgain = false;
+    QString desktopChange;
+    bool expectLookSetAgain = false;
     bool recolouredText = false;
     bool windowsOnly = false;
 };
@@ -63,6 +75,12 @@ Options ParseOptions(int argc, char** argv) {
             options.expectDarkDesktop = true;
         else if (arg.starts_with("--expect-desktop-font="))
             options.expectedDesktopFont = QString::fromStdString(arg.substr(arg.find('=') + 1));
+        else if (arg == "--expect-font-set-again")
+            options.expectFontSetAgain = true;
+        else if (arg.starts_with("--desktop-change="))
+            options.desktopChange = QString::fromStdString(arg.substr(arg.find('=') + 1));
+        else if (arg == "--expect-look-set-again")
+            options.expectLookSetAgain = true;
         else if (arg == "--recoloured-text")
             options.recolouredText = true;
         else if (arg == "--windows-only")
@@ -123,11 +141,12 @@ void Save(const QString& dir, const QString& name, QWidget& widget) {
     }
 }
 
-// Runs the event loop until ready() holds, for at most a few seconds; returns ready().
-bool WaitFor(const std::function<bool()>& ready) {
+// Runs the event loop until ready() holds, for at most a few seconds or as many milliseconds
+// as given; returns ready().
+bool WaitFor(const std::function<bool()>& ready, qint64 longest = 5000) {
     QElapsedTimer waited;
     waited.start();
-    while (!ready() && waited.elapsed() < 5000)
+    while (!ready() && waited.elapsed() < longest)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QApplication::processEvents();
     return ready();
@@ -247,9 +266,56 @@ bool IsDark(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 100;
 }
 
-// What a desktop whose font settings change does: one face for the application, and another
-// for the kinds of widget that themes give faces of their own.
-void ChangeDesktopFonts() {
+// Notes whether the application's font was ever of a family once the game had set its own.
+// Installed after the game's keeper, it sees each change before the keeper undoes it.
+class FontChangeSeen : public QObject {
+public:
+    explicit FontChangeSeen(QString family) : family_(std::move(family)) {
+        qApp->installEventFilter(this);
+    }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationFontChange &&
+            QApplication::font().family() == family_)
+            seen = true;
+        return false;
+    }
+
+private:
+    QString family_;
+};
+
+// Notes whether the application's palette was ever dark, and its style another, once the game
+// had set its own. Installed after the game's keeper, it sees each change before the keeper
+// undoes it.
+class LookChangeSeen : public QObject {
+public:
+    LookChangeSeen() : style_(QApplication::style()) { qApp->installEventFilter(this); }
+    bool darkPalette = false;
+    bool otherStyle = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
+            IsDark(QApplication::palette()))
+            darkPalette = true;
+        if (event->type() == QEvent::StyleChange && QApplication::style() != style_)
+            otherStyle = true;
+        return false;
+    }
+
+private:
+    const QStyle* style_;
+};
+
+// What a desktop whose settings change does: one face for the application, and another for
+// the kinds of widget that themes give faces of their own; its palette and style, as KDE's
+// theme sets them on every program.
+void ChangeDesktop() {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(DarkPalette());
     QApplication::setFont(QFont("DejaVu Serif", 14));
     for (const char* kind : {"QMenu", "QMenuBar", "QTipLabel", "QMessageBox", "QLabel",
                              "QPushButton", "QStatusBar", "QLineEdit", "QTextEdit"})
@@ -285,6 +351,7 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->SetTitle("Грохты");
     Application->SetIcon(":/icon");
+    const FontChangeSeen themeFont(options.expectedDesktopFont);
     // Every window the game makes, so that a new one cannot miss the comparison.
     std::vector<TForm*> forms;
     CreateGameForms([&forms](auto*& form) {
@@ -292,9 +359,40 @@ int main(int argc, char** argv) {
         forms.push_back(form);
     });
     FRek->PRek->SetCaption(BestResultText("Вася", 150));
-    if (options.darkDesktop) ChangeDesktopFonts();
+    if (options.darkDesktop) ChangeDesktop();
+    const LookChangeSeen themeLook;
+    if (!options.desktopChange.isEmpty()) {
+        // The theme hears of the change through the desktop's messages, in its own time, and
+        // only once it listens: the command may say it again until it is heard.
+        QProcess change;
+        change.start("sh", {"-c", options.desktopChange});
+        if (!change.waitForStarted()) {
+            std::fprintf(stderr, "the desktop's settings could not be changed\n");
+            ++failures;
+        }
+        WaitFor(
+            [&] {
+                return (!options.expectFontSetAgain || themeFont.seen) &&
+                       (!options.expectLookSetAgain ||
+                        (themeLook.darkPalette && themeLook.otherStyle));
+            },
+            30000);
+        change.kill();
+        change.waitForFinished();
+    }
+    if (options.expectLookSetAgain && !(themeLook.darkPalette && themeLook.otherStyle)) {
+        std::fprintf(stderr,
+                     "the platform theme did not set its palette and style once the game "
+                     "ran (palette %d, style %d)\n",
+                     themeLook.darkPalette, themeLook.otherStyle);
+        ++failures;
+    }
     for (std::size_t i = 0; i < forms.size(); ++i)
         SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
+    if (options.expectFontSetAgain && !themeFont.seen) {
+        std::fprintf(stderr, "the platform theme did not set its font once the game ran\n");
+        ++failures;
+    }
     if (options.windowsOnly) return Ended(failures == 0 ? 0 : 1);
     SaveMenu(options.dir);
     SaveHint(options.dir);
