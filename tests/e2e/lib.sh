@@ -12,6 +12,8 @@ e2e_tmp=$(mktemp -d)
 # What the test runs keeps its temporary files there too, so that they go with the test's
 # folder: lintian, for one, leaves a file in /tmp.
 export TMPDIR=$e2e_tmp
+# The helpers in Python import their neighbours; no cache of them is written into the tree.
+export PYTHONDONTWRITEBYTECODE=1
 e2e_pids=()
 game_pid=
 # The start time (field 22 of /proc/PID/stat) of each process the test started, by its id:
