@@ -12,7 +12,7 @@
 #include "game/RegularFile.h"
 #include "game/Rules.h"
 #include "game/SaveFiles.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "players/UNew.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "players/NameDialog.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 // The game's windows in the order they are made, the main window first: create makes
 // the form and keeps it in the pointer it is given.

@@ -39,7 +39,7 @@ done
 
 # The game's texts as the code spells them, without the marks of the underlined letters.
 sources=$(cat game/*.cpp game/*.h windows/*.cpp players/*.cpp vcl/*.cpp | tr -d '&')
-menus=$(tr -d '&' <windows/UGrokhty.cpp)
+menus=$(tr -d '&' <windows/MainWindow.cpp)
 # Each page on lines as long as its paragraphs, so that no quote is broken.
 for page in dist/man/*.6; do
     LC_ALL=C.UTF-8 groff -man -Tutf8 -rLL=3000n -P-cbou "$page" >"$scratch/page"

@@ -17,7 +17,7 @@
 // windows alone.
 #include "game/Messages.h"
 #include "game/Random.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
 #include "windows/GameForms.h"

@@ -1,8 +1,8 @@
 #include "game/GameState.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Keys.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

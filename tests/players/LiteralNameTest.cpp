@@ -2,8 +2,8 @@
 #include "game/GameState.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Modal.h"
-#include "windows/UGrokhty.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QWindow>
 

@@ -1,9 +1,9 @@
 #include "board/Pictures.h"
 #include "game/Captions.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,10 +1,10 @@
 #include "tests/players/NameDialog.h"
 
 #include "game/Utf8.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/Modal.h"
 #include "tests/support/State.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 
 #include <QApplication>

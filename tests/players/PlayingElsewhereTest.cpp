@@ -2,11 +2,11 @@
 #include "game/FileMessages.h"
 #include "game/PlayerClaim.h"
 #include "game/SaveFiles.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/RuntimeDir.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <algorithm>
 #include <filesystem>

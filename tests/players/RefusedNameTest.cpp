@@ -1,7 +1,7 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Modal.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <filesystem>
 

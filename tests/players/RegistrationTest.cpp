@@ -1,7 +1,7 @@
 #include "game/Captions.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <map>
 

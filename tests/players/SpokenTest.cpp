@@ -2,7 +2,7 @@
 // anyone has entered, where the focus rests tells how to begin.
 #include "tests/players/NameDialog.h"
 #include "tests/support/Reader.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "tests/robustness/Faults.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <cstdio>
 #include <random>

@@ -1,6 +1,6 @@
 #include "tests/support/Throws.h"
 
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <map>
 #include <set>

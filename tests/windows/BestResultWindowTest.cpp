@@ -1,10 +1,10 @@
+#include "windows/BestResultWindow.h"
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
-#include "windows/URek.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTest>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QWidget>
 

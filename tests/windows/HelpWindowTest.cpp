@@ -1,9 +1,9 @@
+#include "windows/HelpWindow.h"
 #include "game/Captions.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
+#include "windows/MainWindow.h"
 
 #include <QVariant>
 

@@ -2,7 +2,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Reader.h"
 #include "vcl/Fonts.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -7,8 +7,8 @@
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QMenu>

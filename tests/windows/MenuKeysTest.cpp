@@ -1,12 +1,12 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/PlayDir.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -6,14 +6,14 @@
 // and that no single key from a game button reaches «Выход». Every run prints its seed;
 // GROKHTY_KEYS_SEED=N replays one.
 #include "game/GameState.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Reader.h"
 #include "tests/support/Seed.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QTest>

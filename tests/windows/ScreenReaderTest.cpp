@@ -4,7 +4,7 @@
 #include "game/Captions.h"
 #include "game/GameState.h"
 #include "game/Random.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
@@ -12,9 +12,9 @@
 #include "tests/support/Reader.h"
 #include "tests/support/Throws.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "tests/windows/Shown.h"
 
 #include "vcl/Memo.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTextBlock>
 #include <QTextEdit>

@@ -2,11 +2,11 @@
 #include "game/Constants.h"
 #include "game/GameState.h"
 #include "game/PlayerName.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/GameWindows.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QFontMetrics>
 #include <QLabel>

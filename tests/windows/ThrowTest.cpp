@@ -6,7 +6,7 @@
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QWidget>

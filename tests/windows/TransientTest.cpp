@@ -5,7 +5,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "vcl/Dialogs.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QWidget>
 #include <QWindow>

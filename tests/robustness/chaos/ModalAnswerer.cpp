@@ -1,7 +1,7 @@
 #include "tests/robustness/chaos/ModalAnswerer.h"
 
 #include "game/Utf8.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/robustness/chaos/Facts.h"
 
 #include <QAbstractButton>

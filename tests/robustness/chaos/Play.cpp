@@ -6,7 +6,7 @@
 #include "tests/robustness/chaos/ModalAnswerer.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include "board/Drawing.h"
 #include "board/Play.h"

@@ -1,4 +1,4 @@
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include "board/Drawing.h"
 #include "board/Pictures.h"
@@ -11,8 +11,8 @@
 #include "game/Speech.h"
 #include "players/Registration.h"
 #include "vcl/BusyWait.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
 
 #include <cstdio>
 #include <cstdlib>

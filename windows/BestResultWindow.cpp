@@ -1,4 +1,4 @@
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
 
 TFRek* FRek = nullptr;
 

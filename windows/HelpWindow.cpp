@@ -1,4 +1,4 @@
-#include "windows/UHelp.h"
+#include "windows/HelpWindow.h"
 
 #include "game/Captions.h"
 

@@ -1,4 +1,4 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 
 #include "game/Constants.h"
 #include "game/PlayerName.h"
