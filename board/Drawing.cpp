@@ -13,9 +13,10 @@ constexpr int kStripDice = 20;
 
 void DrawDecorDice(const Board& board) {
     // Decoration, which no reader is shown.
-    for (TImage* image : {board.ImL, board.ImR, board.ImL2, board.ImR2})
+    for (TImage* image :
+         {board.leftTitleDie, board.rightTitleDie, board.leftBarDie, board.rightBarDie})
         DrawSlot(*image, RandomDie());
-    for (TImage* die : {board.k1, board.k2, board.k3})
+    for (TImage* die : {board.firstDie, board.secondDie, board.thirdDie})
         ShowSlot(*die, kSixSlot);
 }
 
@@ -23,24 +24,24 @@ void DrawDecorDice(const Board& board) {
 void RollDice(const Board& board, GameState& state) {
     for (auto& die : state.dice)
         die = RandomDie();
-    DrawSlot(*board.k1, state.dice[0]);
-    DrawSlot(*board.k2, state.dice[1]);
-    DrawSlot(*board.k3, state.dice[2]);
+    DrawSlot(*board.firstDie, state.dice[0]);
+    DrawSlot(*board.secondDie, state.dice[1]);
+    DrawSlot(*board.thirdDie, state.dice[2]);
 }
 
 void AnnounceDice(const Board& board) {
-    for (TImage* die : {board.k1, board.k2, board.k3})
+    for (TImage* die : {board.firstDie, board.secondDie, board.thirdDie})
         die->NotifyReaders();
 }
 
 void DrawStrip(const Board& board) {
     for (int i = 0; i < kStripDice; ++i)
-        DrawSlot(*board.Im, RandomDie(), kDieSize * i, 0);
+        DrawSlot(*board.stripImage, RandomDie(), kDieSize * i, 0);
 }
 
 void Blink(Board& board) {
     if (board.blinkFrame > 2) board.blinkFrame = 1;
-    ShowSlot(*board.Igrib, board.blinkFrame + kLookSlot - 1);
+    ShowSlot(*board.mushroomImage, board.blinkFrame + kLookSlot - 1);
     ++board.blinkFrame;
 }
 

@@ -12,8 +12,9 @@ inline constexpr int kGrinSlot = 9;
 inline constexpr int kGapeSlot = 10;
 inline constexpr int kPictureCount = 10;
 
-// Fills the slots with the pictures of the main window's hidden holders, Image1 to Image10, and
-// gives each picture the few words that tell a screen reader what it shows.
+// Fills the slots with the pictures of the main window's hidden holders, the six die
+// faces then the four mushroom faces, and gives each picture the few words that tell a screen
+// reader what it shows.
 void FillPictures(const std::array<TImage*, kPictureCount>& holders);
 // Paints the picture of slot on target with its top-left corner at (x, y).
 void DrawSlot(TImage& target, int slot, int x = 0, int y = 0);

@@ -19,20 +19,20 @@
 
 void ShowButtons(const Board& board, ButtonState state) {
     const bool playing = state == ButtonState::Ready || state == ButtonState::Staked;
-    board.New->SetEnabled(playing);
-    board.Brosok->SetEnabled(state == ButtonState::Staked);
-    board.Stavka->SetEnabled(playing);
-    board.Vse->SetEnabled(playing);
+    board.newGameButton->SetEnabled(playing);
+    board.throwButton->SetEnabled(state == ButtonState::Staked);
+    board.stakeButton->SetEnabled(playing);
+    board.allInButton->SetEnabled(playing);
 }
 
 void ShowMoney(const Board& board, const GameState& state) {
-    board.Karman->SetCaption("Карман:    " + std::to_string(state.pocket) + " $");
-    board.Karman->SetAlignment(TAlignment::Center);
-    board.Bank->SetCaption("Банк:    " + std::to_string(state.bank) + " $");
+    board.pocketLabel->SetCaption("Карман:    " + std::to_string(state.pocket) + " $");
+    board.pocketLabel->SetAlignment(TAlignment::Center);
+    board.bankPanel->SetCaption("Банк:    " + std::to_string(state.bank) + " $");
 }
 
 void NewGame(const Board& board, GameState& state) {
-    ShowSlot(*board.Igrib, kGrinSlot);
+    ShowSlot(*board.mushroomImage, kGrinSlot);
     StartGame(state);
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
@@ -79,7 +79,7 @@ Settlement SettleRoll(const Board& board, GameState& state) {
     const Outcome outcome = Settle(state);
     const Money won = state.pocket - before;
     AnnounceDice(board);
-    ShowSlot(*board.Igrib, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
+    ShowSlot(*board.mushroomImage, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
     // The player's own file first, and every save before any box: a box waits on the
     // player, and whatever ends the game meanwhile must find the throw saved.
     ReturnToPlayDirectory();

@@ -4,35 +4,35 @@
 #include "game/PlayerName.h"
 #include "game/Speech.h"
 
-TFNew* FNew = nullptr;
+TNameDialog* nameDialog = nullptr;
 
-TFNew::TFNew() : TForm(257, 83) {
+TNameDialog::TNameDialog() : TForm(257, 83) {
     SetBorderIcons(TBorderIcons::CloseOnly);
     SetColor(clGreen);
-    Panel1 = Place(new TPanel(this), TAlign::Client, 257, 83);
-    Panel1->SetColor(clGreen);
-    Panel1->SetBevelInner(TBevelCut::Lowered);
-    Panel1->SetBevelWidth(3);
-    Panel1->SetBorderSingle(true);
-    Panel2 = Place(new TPanel(Panel1), TAlign::Top, 241, 27);
-    Panel2->SetColor(clOlive);
-    Panel2->SetCaption("Введите ваше имя:");
-    Panel2->SetFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true});
-    EName = Place(new TEdit(Panel1), 24, 40, 121, 24);
-    EName->SetColor(clOlive);
-    EName->SetFont({.Name = "MS Sans Serif", .Height = 13, .Bold = true});
-    EName->SetMaxLength(kMaxNameLength);
+    framePanel = Place(new TPanel(this), TAlign::Client, 257, 83);
+    framePanel->SetColor(clGreen);
+    framePanel->SetBevelInner(TBevelCut::Lowered);
+    framePanel->SetBevelWidth(3);
+    framePanel->SetBorderSingle(true);
+    promptPanel = Place(new TPanel(framePanel), TAlign::Top, 241, 27);
+    promptPanel->SetColor(clOlive);
+    promptPanel->SetCaption("Введите ваше имя:");
+    promptPanel->SetFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true});
+    nameEdit = Place(new TEdit(framePanel), 24, 40, 121, 24);
+    nameEdit->SetColor(clOlive);
+    nameEdit->SetFont({.Name = "MS Sans Serif", .Height = 13, .Bold = true});
+    nameEdit->SetMaxLength(kMaxNameLength);
     // Only what the player file can store, and nothing that could not name a file.
-    EName->SetCharFilter(IsNameChar);
-    EName->OnFull = [this] { Announce(NameFullSentence()); };
-    BOk = Place(new TButton(Panel1), 168, 40, 57, 25);
-    BOk->SetCaption("OK!");
-    BOk->SetFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true});
-    BOk->OnClick = [this] { BOkClick(); };
+    nameEdit->SetCharFilter(IsNameChar);
+    nameEdit->OnFull = [this] { Announce(NameFullSentence()); };
+    okButton = Place(new TButton(framePanel), 168, 40, 57, 25);
+    okButton->SetCaption("OK!");
+    okButton->SetFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true});
+    okButton->OnClick = [this] { onOk(); };
 }
 
-void TFNew::BOkClick() {
-    const std::string name = EName->Text();
+void TNameDialog::onOk() {
+    const std::string name = nameEdit->Text();
     if (name.empty() || name == " ") return Announce(NoNameSentence(name));
     SetModalResult(mrOk);
 }

@@ -3,16 +3,16 @@
 #include "vcl/Vcl.h"
 
 // The small dialog that asks for a player's name.
-class TFNew : public TForm {
+class TNameDialog : public TForm {
 public:
-    TFNew();
+    TNameDialog();
 
-    TPanel* Panel1;
-    TPanel* Panel2;
-    TEdit* EName;
-    TButton* BOk;
+    TPanel* framePanel;
+    TPanel* promptPanel;
+    TEdit* nameEdit;
+    TButton* okButton;
 
-    void BOkClick();
+    void onOk();
 };
 
-extern TFNew* FNew;
+extern TNameDialog* nameDialog;

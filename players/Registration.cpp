@@ -43,14 +43,14 @@ bool HoldsPlayer(const std::string& path) {
 
 // The typed name, or nothing when the dialog was closed.
 std::optional<std::string> AskName(const std::string& caption) {
-    FNew->SetCaption(caption);
-    if (FNew->ShowModal() != mrOk) return std::nullopt;
-    return FNew->EName->Text();
+    nameDialog->SetCaption(caption);
+    if (nameDialog->ShowModal() != mrOk) return std::nullopt;
+    return nameDialog->nameEdit->Text();
 }
 
 bool Refuse(const std::string& message) {
     ShowMessage(message);
-    FNew->EName->SetText("");
+    nameDialog->nameEdit->SetText("");
     return false;
 }
 
@@ -85,7 +85,7 @@ void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
     // Unguarded, no save of this window may replace another window's throws.
     state.playerFileSeen = unguarded ? PlayerFileNow(file) : "";
     mainWindow.SetCaption(MainCaption(typedName));
-    FNew->EName->SetText("");
+    nameDialog->nameEdit->SetText("");
     if (leavingLost) ShowMessage(*leavingLost);
     if (unguarded) ShowMessage(*unguarded);
 }
@@ -98,7 +98,7 @@ std::optional<std::string> AskNameToRegister() {
     while (name && !IsSafePlayerName(*name)) {
         ShowMessage(UnsafeNameMessage());
         name = AskName("Регистрация нового игрока");
-        if (!name) FNew->EName->SetText("");
+        if (!name) nameDialog->nameEdit->SetText("");
     }
     return name;
 }

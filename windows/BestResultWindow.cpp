@@ -1,20 +1,20 @@
 #include "windows/BestResultWindow.h"
 
-TFRek* FRek = nullptr;
+TBestResultWindow* bestResultWindow = nullptr;
 
-TFRek::TFRek() : TForm(334, 77) {
+TBestResultWindow::TBestResultWindow() : TForm(334, 77) {
     SetCaption("Лучший результат! :))");
     SetBorderIcons(TBorderIcons::CloseOnly);
     SetColor(clGreen);
     SetClosesOnEscape(true);
-    PRek = Place(new TPanel(this), TAlign::Client, 334, 77);
-    PRek->SetColor(clGreen);
-    PRek->SetBevelInner(TBevelCut::Lowered);
-    PRek->SetBevelWidth(10);
-    PRek->SetFont({.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed});
+    resultPanel = Place(new TPanel(this), TAlign::Client, 334, 77);
+    resultPanel->SetColor(clGreen);
+    resultPanel->SetBevelInner(TBevelCut::Lowered);
+    resultPanel->SetBevelWidth(10);
+    resultPanel->SetFont({.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed});
     // The focus rests on the text, so that a reader reads it again when asked.
-    PRek->SetTabStop(true);
-    SetNextControl(PRek);
+    resultPanel->SetTabStop(true);
+    SetNextControl(resultPanel);
 }
 
 std::string BestResultText(const std::string& holder, Money money) {

@@ -8,8 +8,8 @@
 // The game's windows in the order they are made, the main window first: create makes
 // the form and keeps it in the pointer it is given.
 template <class Create> void CreateGameForms(Create create) {
-    create(Tkubik);
-    create(FHelp);
-    create(FNew);
-    create(FRek);
+    create(mainWindow);
+    create(helpWindow);
+    create(nameDialog);
+    create(bestResultWindow);
 }

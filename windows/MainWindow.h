@@ -13,75 +13,75 @@
 // The main window: the title strip, the bar of main buttons, the play area with the
 // mushroom, the money and the dice, the strip of dice along the bottom, a status bar
 // and the menu.
-class TTkubik : public TForm {
+class TMainWindow : public TForm {
 public:
-    TTkubik();
-    ~TTkubik();
+    TMainWindow();
+    ~TMainWindow();
 
-    TStatusBar* StatusBar1;
-    TPanel* Panel1;
-    TImage* Image1;
-    TImage* Image2;
-    TImage* Image3;
-    TImage* Image4;
-    TImage* Image5;
-    TImage* Image6;
-    TPanel* Panel2;
-    TImage* Image7;
-    TImage* Image8;
-    TImage* Image9;
-    TImage* Image10;
-    TPanel* Panel4;
-    TLabel* Label1;
-    TImage* ImL;
-    TImage* ImR;
-    TPanel* Panel3;
-    TButton* New;
-    TImage* ImL2;
-    TButton* Brosok;
-    TImage* ImR2;
-    TButton* Exit;
-    TPanel* Panel5;
-    TImage* Im;
-    TPanel* Panel6;
-    TPanel* Panel7;
-    TImage* Igrib;
-    TPanel* Panel8;
-    TLabel* Karman;
-    TPanel* Bank;
-    TPanel* Panel9;
-    TImage* k1;
-    TImage* k2;
-    TImage* k3;
-    TButton* Stavka;
-    TButton* Vse;
-    std::unique_ptr<TTimer> Timer1;
-    std::unique_ptr<TTimer> Timer2;
+    TStatusBar* creditsBar;
+    TPanel* dieFacesPanel;
+    TImage* dieFace1;
+    TImage* dieFace2;
+    TImage* dieFace3;
+    TImage* dieFace4;
+    TImage* dieFace5;
+    TImage* dieFace6;
+    TPanel* bodyPanel;
+    TImage* mushroomLookLeft;
+    TImage* mushroomLookRight;
+    TImage* mushroomGrin;
+    TImage* mushroomGape;
+    TPanel* titlePanel;
+    TLabel* titleLabel;
+    TImage* leftTitleDie;
+    TImage* rightTitleDie;
+    TPanel* buttonBar;
+    TButton* newGameButton;
+    TImage* leftBarDie;
+    TButton* throwButton;
+    TImage* rightBarDie;
+    TButton* exitButton;
+    TPanel* stripPanel;
+    TImage* stripImage;
+    TPanel* playPanel;
+    TPanel* mushroomPanel;
+    TImage* mushroomImage;
+    TPanel* moneyPanel;
+    TLabel* pocketLabel;
+    TPanel* bankPanel;
+    TPanel* dicePanel;
+    TImage* firstDie;
+    TImage* secondDie;
+    TImage* thirdDie;
+    TButton* stakeButton;
+    TButton* allInButton;
+    std::unique_ptr<TTimer> blinkTimer;
+    std::unique_ptr<TTimer> rollTimer;
 
-    TMainMenu* MainMenu1;
-    TMenuItem* N1;
-    TMenuItem* MOpen;
-    TMenuItem* MNew;
-    TMenuItem* N4;
-    TMenuItem* MExit;
-    TMenuItem* N2;
-    TMenuItem* MLuch;
-    TMenuItem* MHelp;
+    TMainMenu* mainMenu;
+    TMenuItem* gameMenu;
+    TMenuItem* enterItem;
+    TMenuItem* newPlayerItem;
+    TMenuItem* gameMenuSeparator;
+    TMenuItem* exitItem;
+    TMenuItem* infoMenu;
+    TMenuItem* bestResultItem;
+    TMenuItem* helpItem;
 
     const Board& board() const { return board_; }
 
-    void FormCreate();
-    void ExitClick();
-    void Timer1Timer();
-    void NewClick();
-    void StavkaClick();
-    void BrosokClick();
-    void Timer2Timer();
-    void MHelpClick();
-    void VseClick();
-    void MNewClick();
-    void MOpenClick();
-    void MLuchClick();
+    void onCreated();
+    void onExit();
+    void onBlinkTick();
+    void onNewGame();
+    void onStake();
+    void onThrow();
+    void onRollTick();
+    void onHelp();
+    void onAllIn();
+    void onNewPlayer();
+    void onEnter();
+    void onBestResult();
 
 private:
     void CreateHiddenPictures();
@@ -106,4 +106,4 @@ private:
     bool ended_ = false;
 };
 
-extern TTkubik* Tkubik;
+extern TMainWindow* mainWindow;

@@ -36,12 +36,13 @@ void LoadRecordOrExit() {
 
 } // namespace
 
-void TTkubik::FormCreate() {
+void TMainWindow::onCreated() {
     SeedDice();
-    FillPictures({Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10});
+    FillPictures({dieFace1, dieFace2, dieFace3, dieFace4, dieFace5, dieFace6, mushroomLookLeft,
+                  mushroomLookRight, mushroomGrin, mushroomGape});
     DrawDecorDice(board_);
     DrawStrip(board_);
-    DrawSlot(*Igrib, kLookSlot);
+    DrawSlot(*mushroomImage, kLookSlot);
     game.rolling = false;
     game.rollTicks = 0;
     RememberPlayDirectory();
@@ -51,7 +52,7 @@ void TTkubik::FormCreate() {
 }
 
 // The process ends at once, and the window is never destroyed: the saves are ended here.
-void TTkubik::ExitClick() {
+void TMainWindow::onExit() {
     EndByPlayer();
     std::exit(1);
 }
@@ -60,7 +61,7 @@ void TTkubik::ExitClick() {
 // deaf to the player, until another game's save of it has ended and this one's is written,
 // however long that game saves. The desktop asking the game to end meanwhile cuts the wait
 // to what a signal alone gives, and what is lost is then told on the standard error.
-void TTkubik::EndByPlayer() {
+void TMainWindow::EndByPlayer() {
     std::vector<std::string> lost;
     bool signalled = false;
     {
@@ -80,10 +81,10 @@ void TTkubik::EndByPlayer() {
 // while waitAMoment says so. A throw that still rolls is never settled, so nothing else saves
 // meanwhile. The player is let go only after, so no other window takes him up before his
 // file is final. Gives what could not be saved, to tell.
-std::vector<std::string> TTkubik::SaveAtEnd(const std::function<bool()>& waitAMoment) {
+std::vector<std::string> TMainWindow::SaveAtEnd(const std::function<bool()>& waitAMoment) {
     if (ended_) return {};
     ended_ = true;
-    Timer2->SetEnabled(false);
+    rollTimer->SetEnabled(false);
     const SaveOutcome player = SaveUnsavedPlayer(game);
     const SaveOutcome record = SaveUnsavedRecordAtEnd(game, waitAMoment);
     playing_ = PlayerClaim();
@@ -93,61 +94,61 @@ std::vector<std::string> TTkubik::SaveAtEnd(const std::function<bool()>& waitAMo
     return lost;
 }
 
-void TTkubik::Timer1Timer() {
+void TMainWindow::onBlinkTick() {
     Blink(board_);
 }
 
-void TTkubik::NewClick() {
+void TMainWindow::onNewGame() {
     NewGame(board_, game);
     Announce(NewGameSentence(game));
 }
 
-void TTkubik::StavkaClick() {
+void TMainWindow::onStake() {
     Announce(StakeSentence(game, StakeTen(board_, game)));
 }
 
 // The focus rests while the dice roll, and what is told there is that they roll.
-void TTkubik::BrosokClick() {
+void TMainWindow::onThrow() {
     SetRestingHint(RollingHint());
     Throw(board_, game);
     // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
-    Timer2->SetEnabled(true);
+    rollTimer->SetEnabled(true);
 }
 
 // The settled throw is told once the focus is back on the stake, since a reader stops
 // speaking when the focus moves.
-void TTkubik::Timer2Timer() {
+void TMainWindow::onRollTick() {
     const auto settled = RollTick(board_, game);
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
-    if (!game.rolling) Timer2->SetEnabled(false);
+    if (!game.rolling) rollTimer->SetEnabled(false);
     if (!settled) return;
     SetRestingHint("");
     Announce(ThrowSentence(game, settled->outcome, settled->won));
 }
 
-void TTkubik::VseClick() {
+void TMainWindow::onAllIn() {
     Announce(StakeSentence(game, StakeEverything(board_, game)));
 }
 
-void TTkubik::MHelpClick() {
-    FHelp->ShowModal();
+void TMainWindow::onHelp() {
+    helpWindow->ShowModal();
 }
 
-void TTkubik::MLuchClick() {
-    FRek->PRek->SetCaption(BestResultText(game.recordName, game.recordMoney));
-    FRek->ShowModal();
+void TMainWindow::onBestResult() {
+    bestResultWindow->resultPanel->SetCaption(BestResultText(game.recordName, game.recordMoney));
+    bestResultWindow->ShowModal();
 }
 
-void TTkubik::MNewClick() {
+void TMainWindow::onNewPlayer() {
     if (RegisterPlayer(*this, board_, game, playing_)) PlayerEntered();
 }
 
-void TTkubik::MOpenClick() {
+void TMainWindow::onEnter() {
     if (LogIn(*this, board_, game, playing_)) PlayerEntered();
 }
 
 // The start's hint has done its work; the focus goes on to the stake by itself.
-void TTkubik::PlayerEntered() {
+void TMainWindow::PlayerEntered() {
     SetRestingHint("");
     Announce(PlayerSentence(game));
 }

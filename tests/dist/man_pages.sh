@@ -52,7 +52,7 @@ for page in dist/man/*.6; do
         done
     done < <(grep -o '«[^»]*»' "$scratch/page" | sed 's/^«//; s/»$//' | sort -u)
     while IFS=$'\t' read -r menu item; do
-        submenu=$(sed -n "s/^ *\([A-Za-z0-9]*\) = MainMenu1->AddSubmenu(\"$menu\");/\1/p" <<<"$menus")
+        submenu=$(sed -n "s/^ *\([A-Za-z0-9]*\) = mainMenu->AddSubmenu(\"$menu\");/\1/p" <<<"$menus")
         if [[ -z $submenu ]] || ! grep -qF "$submenu->Add(\"$item\"" <<<"$menus"; then
             echo "FAIL: $page has «$menu» → «$item», which is no item of that menu" >&2
             failed=1

@@ -176,12 +176,12 @@ void SaveForm(const Options& options, const QString& name, TForm& form) {
 }
 
 void SaveMenu(const QString& dir) {
-    QMenuBar& bar = *Tkubik->Window()->findChild<QMenuBar*>();
-    Tkubik->Show();
-    Present(*Tkubik->Window());
+    QMenuBar& bar = *mainWindow->Window()->findChild<QMenuBar*>();
+    mainWindow->Show();
+    Present(*mainWindow->Window());
     CheckContrast("menu bar", bar);
     QMenu& menu = *bar.actions().first()->menu();
-    menu.popup(Tkubik->Window()->mapToGlobal(QPoint(0, 20)));
+    menu.popup(mainWindow->Window()->mapToGlobal(QPoint(0, 20)));
     // The pointer entering or leaving the menu as it opens may take the highlight off its
     // first item, which is put back until the menu is up and keeps it.
     QAction* first = menu.actions().first();
@@ -201,7 +201,7 @@ QWidget* ShownHint() {
 }
 
 void SaveHint(const QString& dir) {
-    QWidget& brosok = *Tkubik->Brosok->Widget();
+    QWidget& brosok = *mainWindow->throwButton->Widget();
     QWidget* hint = nullptr;
     // A hint goes away when the windows' activation changes, so it is shown until it stays.
     WaitFor([&] {
@@ -313,7 +313,7 @@ int main(int argc, char** argv) {
         Application->CreateForm(form);
         forms.push_back(form);
     });
-    FRek->PRek->SetCaption(BestResultText("Вася", 150));
+    bestResultWindow->resultPanel->SetCaption(BestResultText("Вася", 150));
     if (options.darkDesktop) ChangeDesktopFonts();
     for (std::size_t i = 0; i < forms.size(); ++i)
         SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);

@@ -27,7 +27,7 @@ class PlayingElsewhereTest : public PlayersTest, public testing::WithParamInterf
 TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     WriteFile("Вася.dat", kVasya);
     Register("Петя");
-    Tkubik->Stavka->Click();
+    mainWindow->stakeButton->Click();
     std::optional<PlayerClaim> otherGame(std::in_place, "Вася.dat");
     ASSERT_FALSE(otherGame->TakenElsewhere());
     const Everything before = EverythingNow();
@@ -35,14 +35,14 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     const DialogVisit refused = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
 
     EXPECT_EQ(refused.messages, std::vector<std::string>{"Игрок Вася уже играет в другом окне!"});
-    EXPECT_EQ(FNew->EName->Text(), "");
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
     ExpectUnchanged(before);
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
 
     otherGame.reset();
     VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
     EXPECT_EQ(game.playerFile, "Вася.dat");
-    EXPECT_EQ(Tkubik->Caption(), MainCaption("Вася"));
+    EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
     // Taking Вася let Петя go, and the window holds Вася now.
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
@@ -83,7 +83,7 @@ TEST_F(PlayersTest, UnguardedBestResultIsKeptAndToldOnce) {
     const std::string record = ReadFile("rekord.rek");
     std::vector<std::string> told, expected;
     for (int i = 0; i < 3; ++i) {
-        if (game.pocket < 10) Tkubik->NewClick();
+        if (game.pocket < 10) mainWindow->onNewGame();
         StakeAndThrow();
         for (const std::string& message : MessagesDuring([] { TickRoll(kThrowTicks); })) {
             told.push_back(message.substr(0, message.find('\n')));
@@ -96,7 +96,7 @@ TEST_F(PlayersTest, UnguardedBestResultIsKeptAndToldOnce) {
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(told, std::vector<std::string>{expected.front()});
-    const std::vector<std::string> closing = MessagesDuring([] { Tkubik->Window()->close(); });
+    const std::vector<std::string> closing = MessagesDuring([] { mainWindow->Window()->close(); });
     ASSERT_EQ(closing.size(), 1u);
     EXPECT_NE(closing[0].find("рекорд " + std::to_string(game.recordMoney) + " $ не сохранён"),
               std::string::npos)
@@ -114,14 +114,14 @@ TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows
     WriteFile("Вася.dat", kVasya);
     VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
     ASSERT_EQ(game.playerFile, "Вася.dat");
-    Tkubik->NewClick();
+    mainWindow->onNewGame();
     StakeAndThrow();
     MessagesDuring([] { TickRoll(kThrowTicks); });
     ASSERT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
 
     const std::string otherWindows = PlayerFileBytes("Вася", 990);
     WriteFile("Вася.dat", otherWindows);
-    if (game.pocket < 10) Tkubik->NewClick();
+    if (game.pocket < 10) mainWindow->onNewGame();
     StakeAndThrow();
     const std::vector<std::string> told = MessagesDuring([] { TickRoll(kThrowTicks); });
     EXPECT_EQ(ReadFile("Вася.dat"), otherWindows);
@@ -136,8 +136,8 @@ TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows
 TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
     Register("Петя");
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
-    delete Tkubik;
-    Tkubik = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
 }
 

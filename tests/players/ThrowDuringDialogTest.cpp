@@ -13,13 +13,13 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     Money pocket = 0;
     std::string fileDuringDialog;
 
-    const DialogVisit visit = VisitNameDialog(Tkubik->MNew, [&] {
-        TypeText(FNew->EName->Widget(), "Петя");
+    const DialogVisit visit = VisitNameDialog(mainWindow->newPlayerItem, [&] {
+        TypeText(nameDialog->nameEdit->Widget(), "Петя");
         TickRoll(kThrowTicks);
         EXPECT_FALSE(game.rolling);
         pocket = 10 + Returned(game.dice, 10);
         fileDuringDialog = ReadFile("Вася.dat");
-        FNew->Window()->close();
+        nameDialog->Window()->close();
     });
 
     EXPECT_TRUE(visit.messages.empty());
@@ -28,7 +28,7 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     EXPECT_EQ(game.pocket, pocket);
     EXPECT_EQ(game.bank, 0u);
     EXPECT_EQ(game.playerName, "Вася");
-    EXPECT_EQ(FNew->EName->Text(), "Петя");
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "Петя");
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
 }
 
@@ -50,7 +50,7 @@ TEST_F(PlayersTest, ThrowRollingAcrossALoginSettlesOnAnEmptyBank) {
     EXPECT_FALSE(game.rolling);
     EXPECT_EQ(game.pocket, 55u);
     EXPECT_EQ(game.bank, 0u);
-    EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    55 $");
+    EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    55 $");
     EXPECT_EQ(ReadFile("Петя.dat"), petya);
     EXPECT_EQ(ReadFile("Вася.dat"), vasya);
 }

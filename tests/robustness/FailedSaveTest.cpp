@@ -48,7 +48,7 @@ protected:
 
     // Stakes ten and rolls the throw up to its last tick.
     static void ThrowUpToSettlement() {
-        if (game.pocket < 10) Tkubik->NewClick();
+        if (game.pocket < 10) mainWindow->onNewGame();
         StakeAndThrow();
         TickRoll(kThrowTicks - 1);
     }
@@ -106,7 +106,7 @@ TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
     EXPECT_TRUE(FaultFired());
     EXPECT_EQ(TreeHere(), before);
     EXPECT_EQ(game.playerFile, "");
-    EXPECT_FALSE(Tkubik->Stavka->Enabled());
+    EXPECT_FALSE(mainWindow->stakeButton->Enabled());
 
     EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{});
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
@@ -160,14 +160,14 @@ using EndOfGameTest = FailedSaveTest;
 TEST_P(EndOfGameTest, ClosingSavesThePocketOnceMore) {
     FailFirstPlayerSave();
     DisarmFault();
-    EXPECT_EQ(MessagesDuring([] { Tkubik->Window()->close(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([] { mainWindow->Window()->close(); }), std::vector<std::string>{});
     ExpectPlayerSaved();
 }
 
 TEST_P(EndOfGameTest, ClosingTellsThatTheFileKeepsItsOldPocket) {
     FailFirstPlayerSave();
     ArmFault(GetParam().call, 1, GetParam().error);
-    const auto messages = MessagesDuring([] { Tkubik->Window()->close(); });
+    const auto messages = MessagesDuring([] { mainWindow->Window()->close(); });
     EXPECT_TRUE(FaultFired());
     ASSERT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
     EXPECT_NE(messages[0].find("карман " + std::to_string(game.pocket) + " $ не сохранён"),
@@ -176,7 +176,7 @@ TEST_P(EndOfGameTest, ClosingTellsThatTheFileKeepsItsOldPocket) {
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
     // Ended once, the game does not try or tell again as the window goes.
     DisarmFault();
-    EXPECT_EQ(MessagesDuring([] { Tkubik->OnClose(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([] { mainWindow->OnClose(); }), std::vector<std::string>{});
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
 }
 
@@ -208,7 +208,7 @@ TEST_P(LeavingPlayerTest, EnteringTellsThatTheLeavingFileKeepsItsOldPocket) {
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
     EXPECT_EQ(ReadFile("Петя.dat"), PlayerFileBytes("Петя", 20));
     ArmFault(GetParam().call, 1, GetParam().error);
-    EXPECT_EQ(MessagesDuring([] { Tkubik->Window()->close(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([] { mainWindow->Window()->close(); }), std::vector<std::string>{});
     EXPECT_FALSE(FaultFired());
 }
 

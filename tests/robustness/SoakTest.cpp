@@ -21,14 +21,14 @@ protected:
     // starts a new game first.
     void Stake() {
         if (game.pocket == 0) {
-            Tkubik->NewClick();
+            mainWindow->onNewGame();
             ASSERT_EQ(game.pocket, 20u);
             ASSERT_EQ(game.bank, 0u);
         }
-        if (choice_(player_) == 0) return Tkubik->VseClick();
+        if (choice_(player_) == 0) return mainWindow->onAllIn();
         const int steps = 1 + choice_(player_) % 3;
         for (int i = 0; i < steps; ++i)
-            Tkubik->StavkaClick();
+            mainWindow->onStake();
     }
 
     // Loading the files back must give exactly what the game holds.
@@ -56,7 +56,7 @@ TEST_P(SoakTest, EveryThrowPaysByItsDiceAndIsSaved) {
             ASSERT_NO_FATAL_FAILURE(Stake());
             const Money pocket = game.pocket, bank = game.bank, record = game.recordMoney;
             ASSERT_GT(bank, 0u);
-            Tkubik->Brosok->Click();
+            mainWindow->throwButton->Click();
             TickRoll(kThrowTicks);
             ASSERT_FALSE(game.rolling);
             const Money returned = Returned(game.dice, bank);

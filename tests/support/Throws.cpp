@@ -15,16 +15,16 @@ Money Returned(const std::array<std::int32_t, 3>& dice, Money bank) {
 void StartPlaying(const std::string& name) {
     game.playerName = name;
     game.playerFile = name + ".dat";
-    Tkubik->NewClick();
+    mainWindow->onNewGame();
 }
 
 void StakeAndThrow(int steps) {
     for (int i = 0; i < steps; ++i)
-        Tkubik->Stavka->Click();
-    Tkubik->Brosok->Click();
+        mainWindow->stakeButton->Click();
+    mainWindow->throwButton->Click();
 }
 
 void TickRoll(int ticks) {
     for (int tick = 0; tick < ticks; ++tick)
-        Tkubik->Timer2Timer();
+        mainWindow->onRollTick();
 }

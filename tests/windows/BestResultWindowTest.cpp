@@ -28,30 +28,32 @@ protected:
         AnswerNextModal(
             [&](QWidget* modal) {
                 shown = modal;
-                text = FRek->PRek->Caption();
+                text = bestResultWindow->resultPanel->Caption();
                 during();
-                EXPECT_EQ(FRek->PRek->Caption(), text) << "refreshed while open";
+                EXPECT_EQ(bestResultWindow->resultPanel->Caption(), text) << "refreshed while open";
                 modal->close();
             },
             "the best-result window");
-        Tkubik->MLuch->Click();
-        EXPECT_EQ(shown, FRek->Window());
-        EXPECT_FALSE(FRek->Window()->isVisible());
+        mainWindow->bestResultItem->Click();
+        EXPECT_EQ(shown, bestResultWindow->Window());
+        EXPECT_FALSE(bestResultWindow->Window()->isVisible());
         return text;
     }
 };
 
 TEST_F(BestResultWindowTest, GreenWindowOfFixedSize) {
-    EXPECT_EQ(FRek->Caption(), "Лучший результат! :))");
-    EXPECT_EQ(FRek->Color(), clGreen);
-    EXPECT_EQ(FRek->Widget()->size(), QSize(334, 77));
-    EXPECT_EQ(FRek->Window()->minimumSize(), FRek->Window()->maximumSize());
-    EXPECT_FALSE(FRek->Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(QRect(FRek->PRek->Widget()->mapTo(FRek->Widget(), QPoint(0, 0)),
-                    FRek->PRek->Widget()->size()),
+    EXPECT_EQ(bestResultWindow->Caption(), "Лучший результат! :))");
+    EXPECT_EQ(bestResultWindow->Color(), clGreen);
+    EXPECT_EQ(bestResultWindow->Widget()->size(), QSize(334, 77));
+    EXPECT_EQ(bestResultWindow->Window()->minimumSize(), bestResultWindow->Window()->maximumSize());
+    EXPECT_FALSE(bestResultWindow->Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(QRect(bestResultWindow->resultPanel->Widget()->mapTo(bestResultWindow->Widget(),
+                                                                   QPoint(0, 0)),
+                    bestResultWindow->resultPanel->Widget()->size()),
               QRect(0, 0, 334, 77));
-    EXPECT_EQ(FRek->PRek->Color(), clGreen);
-    EXPECT_EQ(FRek->PRek->Widget()->palette().color(QPalette::WindowText), ToQColor(clRed));
+    EXPECT_EQ(bestResultWindow->resultPanel->Color(), clGreen);
+    EXPECT_EQ(bestResultWindow->resultPanel->Widget()->palette().color(QPalette::WindowText),
+              ToQColor(clRed));
 }
 
 TEST_F(BestResultWindowTest, ShowsHolderAndAmountHeldInMemory) {
@@ -89,20 +91,20 @@ TEST_F(BestResultWindowTest, HolderNamedWithMarkupShowsLiterally) {
         game.recordMoney = 5;
         QImage shown, expected;
         AnswerNextModal([&](QWidget* modal) {
-            QWidget* panel = FRek->PRek->Widget();
+            QWidget* panel = bestResultWindow->resultPanel->Widget();
             shown = panel->grab().toImage();
-            const std::string text = FRek->PRek->Caption();
-            FRek->PRek->SetCaption("");
+            const std::string text = bestResultWindow->resultPanel->Caption();
+            bestResultWindow->resultPanel->SetCaption("");
             expected = panel->grab().toImage();
             QPainter painter(&expected);
             painter.setFont(panel->font());
             painter.setPen(panel->palette().color(QPalette::WindowText));
-            painter.drawText(FRek->PRek->ClientRect(), Qt::AlignCenter,
+            painter.drawText(bestResultWindow->resultPanel->ClientRect(), Qt::AlignCenter,
                              QString::fromStdString(text));
             painter.end();
             modal->close();
         });
-        Tkubik->MLuch->Click();
+        mainWindow->bestResultItem->Click();
         ASSERT_FALSE(shown.isNull());
         EXPECT_TRUE(shown == expected) << "the panel drew the name otherwise than as its letters";
     }
