@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/GameState.h"
 #include "game/PlayerClaim.h"
 #include "vcl/Vcl.h"
 
@@ -69,6 +70,8 @@ public:
     TMenuItem* helpItem;
 
     const Board& board() const { return board_; }
+    // The game this window plays: its pocket, bank, dice, player and best result.
+    GameState& game() { return game_; }
 
     void onCreated();
     void onExit();
@@ -100,6 +103,7 @@ private:
     // well within what a desktop gives a game before it kills it.
     static constexpr std::chrono::seconds kEndGrace{2};
 
+    GameState game_;
     Board board_;
     // The window's hold on its player, who is free for another game once the window is gone.
     PlayerClaim playing_;

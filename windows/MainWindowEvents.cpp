@@ -20,8 +20,8 @@
 namespace {
 
 // Without its best-result file the game cannot run: the process ends before any window.
-void LoadRecordOrExit() {
-    switch (LoadRecord(game)) {
+void LoadRecordOrExit(GameState& state) {
+    switch (LoadRecord(state)) {
     case LoadResult::Ok:
         return;
     case LoadResult::CannotOpen:
@@ -43,10 +43,10 @@ void TMainWindow::onCreated() {
     DrawDecorDice(board_);
     DrawStrip(board_);
     DrawSlot(*mushroomImage, kLookSlot);
-    game.rolling = false;
-    game.rollTicks = 0;
+    game_.rolling = false;
+    game_.rollTicks = 0;
     RememberPlayDirectory();
-    LoadRecordOrExit();
+    LoadRecordOrExit(game_);
     // Only now is this surely a play directory, where such files can be the game's.
     RemoveLeftoverSaves();
 }
@@ -85,12 +85,12 @@ std::vector<std::string> TMainWindow::SaveAtEnd(const std::function<bool()>& wai
     if (ended_) return {};
     ended_ = true;
     rollTimer->SetEnabled(false);
-    const SaveOutcome player = SaveUnsavedPlayer(game);
-    const SaveOutcome record = SaveUnsavedRecordAtEnd(game, waitAMoment);
+    const SaveOutcome player = SaveUnsavedPlayer(game_);
+    const SaveOutcome record = SaveUnsavedRecordAtEnd(game_, waitAMoment);
     playing_ = PlayerClaim();
     std::vector<std::string> lost;
-    if (!player) lost.push_back(PocketLostAtEndMessage(game.playerFile, game.pocket));
-    if (!record) lost.push_back(RecordLostAtEndMessage(game.recordMoney, record.error));
+    if (!player) lost.push_back(PocketLostAtEndMessage(game_.playerFile, game_.pocket));
+    if (!record) lost.push_back(RecordLostAtEndMessage(game_.recordMoney, record.error));
     return lost;
 }
 
@@ -99,18 +99,18 @@ void TMainWindow::onBlinkTick() {
 }
 
 void TMainWindow::onNewGame() {
-    NewGame(board_, game);
-    Announce(NewGameSentence(game));
+    NewGame(board_, game_);
+    Announce(NewGameSentence(game_));
 }
 
 void TMainWindow::onStake() {
-    Announce(StakeSentence(game, StakeTen(board_, game)));
+    Announce(StakeSentence(game_, StakeTen(board_, game_)));
 }
 
 // The focus rests while the dice roll, and what is told there is that they roll.
 void TMainWindow::onThrow() {
     SetRestingHint(RollingHint());
-    Throw(board_, game);
+    Throw(board_, game_);
     // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
     rollTimer->SetEnabled(true);
 }
@@ -118,16 +118,16 @@ void TMainWindow::onThrow() {
 // The settled throw is told once the focus is back on the stake, since a reader stops
 // speaking when the focus moves.
 void TMainWindow::onRollTick() {
-    const auto settled = RollTick(board_, game);
+    const auto settled = RollTick(board_, game_);
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
-    if (!game.rolling) rollTimer->SetEnabled(false);
+    if (!game_.rolling) rollTimer->SetEnabled(false);
     if (!settled) return;
     SetRestingHint("");
-    Announce(ThrowSentence(game, settled->outcome, settled->won));
+    Announce(ThrowSentence(game_, settled->outcome, settled->won));
 }
 
 void TMainWindow::onAllIn() {
-    Announce(StakeSentence(game, StakeEverything(board_, game)));
+    Announce(StakeSentence(game_, StakeEverything(board_, game_)));
 }
 
 void TMainWindow::onHelp() {
@@ -135,20 +135,20 @@ void TMainWindow::onHelp() {
 }
 
 void TMainWindow::onBestResult() {
-    bestResultWindow->resultPanel->SetCaption(BestResultText(game.recordName, game.recordMoney));
+    bestResultWindow->resultPanel->SetCaption(BestResultText(game_.recordName, game_.recordMoney));
     bestResultWindow->ShowModal();
 }
 
 void TMainWindow::onNewPlayer() {
-    if (RegisterPlayer(*this, board_, game, playing_)) PlayerEntered();
+    if (RegisterPlayer(*this, board_, game_, playing_)) PlayerEntered();
 }
 
 void TMainWindow::onEnter() {
-    if (LogIn(*this, board_, game, playing_)) PlayerEntered();
+    if (LogIn(*this, board_, game_, playing_)) PlayerEntered();
 }
 
 // The start's hint has done its work; the focus goes on to the stake by itself.
 void TMainWindow::PlayerEntered() {
     SetRestingHint("");
-    Announce(PlayerSentence(game));
+    Announce(PlayerSentence(game_));
 }

@@ -120,7 +120,7 @@ protected:
             ASSERT_NE(FocusedInMainWindow(), mainWindow->exitButton->Caption());
             return PressKey(*mainWindow, KeyOf(step));
         case Step::Settle:
-            for (int tick = 0; game.rolling; ++tick) {
+            for (int tick = 0; mainWindow->game().rolling; ++tick) {
                 ASSERT_LT(tick, 100) << "the throw does not settle";
                 mainWindow->onRollTick();
             }
@@ -147,7 +147,7 @@ TEST_P(MainWindowFocusTest, GoesWhereThePlayerPutItOrToTheNextStake) {
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(FocusedInMainWindow(), GetParam().focused);
-    EXPECT_EQ(game.rolling, GetParam().rolling);
+    EXPECT_EQ(mainWindow->game().rolling, GetParam().rolling);
 }
 
 using enum Step;
@@ -303,7 +303,7 @@ TEST_F(FocusTest, EnterAndEscapeInTheNameFieldDoNothing) {
         EXPECT_EQ(nameDialog->nameEdit->Text(), "Вася");
         nameDialog->Window()->close();
     });
-    EXPECT_EQ(game.playerFile, "");
+    EXPECT_EQ(mainWindow->game().playerFile, "");
 }
 
 } // namespace

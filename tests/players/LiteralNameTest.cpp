@@ -37,8 +37,8 @@ TEST_P(LiteralNameTest, NotFoundMessageShowsTheNameAsTyped) {
 }
 
 TEST_P(LiteralNameTest, BestResultShowsTheNameAsTyped) {
-    game.recordName = GetParam().name;
-    game.recordMoney = 150;
+    mainWindow->game().recordName = GetParam().name;
+    mainWindow->game().recordMoney = 150;
     std::string shown;
     AnswerNextModal([&](QWidget* modal) {
         shown = bestResultWindow->resultPanel->Caption();

@@ -32,10 +32,10 @@ TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMus
     EXPECT_EQ(visit.caption, "Вход в игру");
     EXPECT_TRUE(visit.messages.empty());
     EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
-    EXPECT_EQ(game.playerName, "ВАСЯ");
-    EXPECT_EQ(game.playerFile, "Вася.dat");
-    EXPECT_EQ(game.pocket, 55u);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(mainWindow->game().playerName, "ВАСЯ");
+    EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
+    EXPECT_EQ(mainWindow->game().pocket, 55u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     EXPECT_EQ(Mushroom(), mushroom);
     EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    55 $");
     EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
@@ -61,9 +61,9 @@ TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
 
     mainWindow->throwButton->Click();
     TickRoll(kThrowTicks);
-    ASSERT_FALSE(game.rolling);
-    const Money pocket = 10 + Returned(game.dice, 10);
-    EXPECT_EQ(game.pocket, pocket);
+    ASSERT_FALSE(mainWindow->game().rolling);
+    const Money pocket = 10 + Returned(mainWindow->game().dice, 10);
+    EXPECT_EQ(mainWindow->game().pocket, pocket);
     EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                            static_cast<unsigned char>(pocket), 0, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
@@ -73,19 +73,19 @@ TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
 TEST_F(PlayersTest, LoginAgainAfterAStakeGivesBackThePocketOnlyOnce) {
     Register("Вася");
     mainWindow->allInButton->Click();
-    ASSERT_EQ(game.bank, 20u);
+    ASSERT_EQ(mainWindow->game().bank, 20u);
     const std::string file = ReadFile("Вася.dat");
 
     const DialogVisit visit = LogIn("Вася");
 
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(game.pocket, 20u);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(mainWindow->game().pocket, 20u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
     EXPECT_EQ(ReadFile("Вася.dat"), file);
     mainWindow->stakeButton->Click();
-    EXPECT_EQ(game.pocket, 10u);
-    EXPECT_EQ(game.bank, 10u);
+    EXPECT_EQ(mainWindow->game().pocket, 10u);
+    EXPECT_EQ(mainWindow->game().bank, 10u);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ bool DialogOpen() {
 
 Everything EverythingNow() {
     const TMainWindow& w = *mainWindow;
-    return {.state = game,
+    return {.state = mainWindow->game(),
             .files = TreeHere(),
             .window = {.caption = w.Caption(),
                        .pocket = w.pocketLabel->Caption(),

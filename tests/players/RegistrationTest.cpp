@@ -30,10 +30,10 @@ TEST_P(RegistrationTest, StartsThePlayerWithTwentyInANewFile) {
                                                   {"./" + file, player.file},
                                                   {"./." + file + ".grokhty-lock", ""}};
     EXPECT_EQ(TreeHere(), tree);
-    EXPECT_EQ(game.playerName, player.name);
-    EXPECT_EQ(game.playerFile, file);
-    EXPECT_EQ(game.pocket, 20u);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(mainWindow->game().playerName, player.name);
+    EXPECT_EQ(mainWindow->game().playerFile, file);
+    EXPECT_EQ(mainWindow->game().pocket, 20u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     EXPECT_EQ(nameDialog->nameEdit->Text(), "");
     EXPECT_TRUE(mainWindow->newGameButton->Enabled());
     EXPECT_TRUE(mainWindow->stakeButton->Enabled());
@@ -84,10 +84,10 @@ TEST_P(ReregistrationTest, StartsThePlayerAfreshOnlyAfterDa) {
         return;
     }
     EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 20, 0, 0, 0}));
-    EXPECT_EQ(game.playerName, "Вася");
-    EXPECT_EQ(game.playerFile, "Вася.dat");
-    EXPECT_EQ(game.pocket, 20u);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(mainWindow->game().playerName, "Вася");
+    EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
+    EXPECT_EQ(mainWindow->game().pocket, 20u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
     EXPECT_EQ(nameDialog->nameEdit->Text(), "");
 }

@@ -16,8 +16,8 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     const DialogVisit visit = VisitNameDialog(mainWindow->newPlayerItem, [&] {
         TypeText(nameDialog->nameEdit->Widget(), "Петя");
         TickRoll(kThrowTicks);
-        EXPECT_FALSE(game.rolling);
-        pocket = 10 + Returned(game.dice, 10);
+        EXPECT_FALSE(mainWindow->game().rolling);
+        pocket = 10 + Returned(mainWindow->game().dice, 10);
         fileDuringDialog = ReadFile("Вася.dat");
         nameDialog->Window()->close();
     });
@@ -25,9 +25,9 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     EXPECT_TRUE(visit.messages.empty());
     EXPECT_EQ(fileDuringDialog, Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                        static_cast<unsigned char>(pocket), 0, 0, 0}));
-    EXPECT_EQ(game.pocket, pocket);
-    EXPECT_EQ(game.bank, 0u);
-    EXPECT_EQ(game.playerName, "Вася");
+    EXPECT_EQ(mainWindow->game().pocket, pocket);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
+    EXPECT_EQ(mainWindow->game().playerName, "Вася");
     EXPECT_EQ(nameDialog->nameEdit->Text(), "Петя");
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
 }
@@ -43,13 +43,13 @@ TEST_F(PlayersTest, ThrowRollingAcrossALoginSettlesOnAnEmptyBank) {
     WriteFile("Петя.dat", petya);
 
     ASSERT_TRUE(LogIn("Петя").messages.empty());
-    EXPECT_TRUE(game.rolling);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_TRUE(mainWindow->game().rolling);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     TickRoll(kThrowTicks - 5);
 
-    EXPECT_FALSE(game.rolling);
-    EXPECT_EQ(game.pocket, 55u);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_FALSE(mainWindow->game().rolling);
+    EXPECT_EQ(mainWindow->game().pocket, 55u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    55 $");
     EXPECT_EQ(ReadFile("Петя.dat"), petya);
     EXPECT_EQ(ReadFile("Вася.dat"), vasya);

@@ -13,8 +13,8 @@ Money Returned(const std::array<std::int32_t, 3>& dice, Money bank) {
 }
 
 void StartPlaying(const std::string& name) {
-    game.playerName = name;
-    game.playerFile = name + ".dat";
+    mainWindow->game().playerName = name;
+    mainWindow->game().playerFile = name + ".dat";
     mainWindow->onNewGame();
 }
 

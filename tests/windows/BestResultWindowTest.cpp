@@ -64,8 +64,8 @@ TEST_F(BestResultWindowTest, ShowsHolderAndAmountHeldInMemory) {
     };
     for (const Case& c : {Case{"Test", 150, "Test     150 $"}, Case{"", 0, "     0 $"},
                           Case{"Вася", 4294967295u, "Вася     4294967295 $"}}) {
-        game.recordName = c.holder;
-        game.recordMoney = c.money;
+        mainWindow->game().recordName = c.holder;
+        mainWindow->game().recordMoney = c.money;
         EXPECT_EQ(ShownText(), c.text);
     }
 }
@@ -76,8 +76,8 @@ TEST_F(BestResultWindowTest, ResultBeatenWhileOpenShowsNextTime) {
     TickRoll(kThrowTicks - 1);
     // The throw settles while the window is open: its text stays as it was.
     EXPECT_EQ(ShownText([] { TickRoll(1); }), "     0 $");
-    ASSERT_FALSE(game.rolling);
-    EXPECT_EQ(game.recordMoney, 30u);
+    ASSERT_FALSE(mainWindow->game().rolling);
+    EXPECT_EQ(mainWindow->game().recordMoney, 30u);
     EXPECT_EQ(ShownText(), "Тест     30 $");
 }
 
@@ -87,8 +87,8 @@ TEST_F(BestResultWindowTest, ResultBeatenWhileOpenShowsNextTime) {
 TEST_F(BestResultWindowTest, HolderNamedWithMarkupShowsLiterally) {
     for (const char* holder : {"<b>x</b>", "<i>&amp;", "a<br>b"}) {
         SCOPED_TRACE(holder);
-        game.recordName = holder;
-        game.recordMoney = 5;
+        mainWindow->game().recordName = holder;
+        mainWindow->game().recordMoney = 5;
         QImage shown, expected;
         AnswerNextModal([&](QWidget* modal) {
             QWidget* panel = bestResultWindow->resultPanel->Widget();

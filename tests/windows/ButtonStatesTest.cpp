@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepsTest,
                                          StepsCase{"StakeRefusedStaysReady",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       game.pocket = 0;
+                                                       mainWindow->game().pocket = 0;
                                                        Press(&TMainWindow::stakeButton);
                                                        Press(&TMainWindow::allInButton);
                                                    },
@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepsTest,
                                                        Press(&TMainWindow::throwButton);
                                                        // What a registration in the middle of the
                                                        // throw does.
-                                                       NewGame(mainWindow->board(), game);
+                                                       NewGame(mainWindow->board(),
+                                                               mainWindow->game());
                                                        Press(&TMainWindow::stakeButton);
                                                    },
                                                    kStaked}),

@@ -52,8 +52,8 @@ TEST_F(FormCreateTest, ShowsTheMushroomSixesAndNoPlayer) {
     EXPECT_TRUE(mainWindow->exitButton->Enabled());
     EXPECT_EQ(mainWindow->pocketLabel->Caption(), "");
     EXPECT_EQ(mainWindow->bankPanel->Caption(), "");
-    EXPECT_FALSE(game.rolling);
-    EXPECT_EQ(game.rollTicks, 0);
+    EXPECT_FALSE(mainWindow->game().rolling);
+    EXPECT_EQ(mainWindow->game().rollTicks, 0);
 }
 
 TEST_F(FormCreateTest, BlinkAlternatesTheTwoLookingFaces) {

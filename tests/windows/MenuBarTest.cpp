@@ -79,9 +79,9 @@ TEST_P(LeavingTest, KeysComeBackToTheStake) {
         EXPECT_FALSE(MenuOpen()) << "rolling " << rolling;
         EXPECT_EQ(BarShows(), "") << "rolling " << rolling;
         ASSERT_TRUE(HoldsFocus(*mainWindow->stakeButton)) << "rolling " << rolling;
-        const Money bank = game.bank;
+        const Money bank = mainWindow->game().bank;
         Press({Qt::Key_Space, Qt::NoModifier, " "});
-        EXPECT_EQ(game.bank, bank + 10) << "rolling " << rolling;
+        EXPECT_EQ(mainWindow->game().bank, bank + 10) << "rolling " << rolling;
     }
 }
 

@@ -93,9 +93,9 @@ protected:
     // The roll timer's ticks, counting the throws they settle.
     void Tick(int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            const bool rolled = game.rolling;
+            const bool rolled = mainWindow->game().rolling;
             mainWindow->onRollTick();
-            settled_ += rolled && !game.rolling;
+            settled_ += rolled && !mainWindow->game().rolling;
         }
     }
 

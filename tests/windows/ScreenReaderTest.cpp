@@ -180,8 +180,9 @@ TEST_F(ScreenReaderTest, DecorationIsNotThereToRead) {
     Start(1234567);
     Play(1, 15);
     EXPECT_EQ(PicturesFound(ReaderView(mainWindow->Window())),
-              (std::vector<std::string>{ReaderName(*mainWindow->mushroomImage), Die(game.dice[0]),
-                                        Die(game.dice[1]), Die(game.dice[2])}));
+              (std::vector<std::string>{
+                  ReaderName(*mainWindow->mushroomImage), Die(mainWindow->game().dice[0]),
+                  Die(mainWindow->game().dice[1]), Die(mainWindow->game().dice[2])}));
     EXPECT_EQ(ReaderName(*mainWindow->dieFace4), "Кубик: 4");
     EXPECT_EQ(ReaderName(*mainWindow->mushroomLookRight), "Мухомор смотрит вправо");
 }
@@ -255,8 +256,8 @@ TEST_F(ScreenReaderTest, NameFieldIsLabelledByItsPrompt) {
 // The focus rests on the text, so that "where am I" reads it again.
 TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
     Start(1);
-    game.recordName = "Вася";
-    game.recordMoney = 150;
+    mainWindow->game().recordName = "Вася";
+    mainWindow->game().recordMoney = 150;
     std::string read;
     QAccessible::Role role = QAccessible::NoRole;
     bool focused = false;

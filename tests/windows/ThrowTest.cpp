@@ -71,9 +71,9 @@ protected:
     }
 
     static void ExpectSettled(Money pocket) {
-        EXPECT_FALSE(game.rolling);
-        EXPECT_EQ(game.pocket, pocket);
-        EXPECT_EQ(game.bank, 0u);
+        EXPECT_FALSE(mainWindow->game().rolling);
+        EXPECT_EQ(mainWindow->game().pocket, pocket);
+        EXPECT_EQ(mainWindow->game().bank, 0u);
         EXPECT_EQ(GameButtonStates(), kReady);
         EXPECT_EQ(mainWindow->pocketLabel->Caption(),
                   "Карман:    " + std::to_string(pocket) + " $");
@@ -106,7 +106,7 @@ TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
         TickRoll(1);
         EXPECT_EQ(DiceShown(), kRolls[static_cast<std::size_t>(tick)]);
         EXPECT_EQ(GameButtonStates(), kRolling);
-        EXPECT_TRUE(game.rolling);
+        EXPECT_TRUE(mainWindow->game().rolling);
         EXPECT_TRUE(mainWindow->rollTimer->Enabled());
     }
     TickRoll(1);
@@ -163,8 +163,8 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
     EXPECT_TRUE(std::filesystem::is_directory("Тест.dat"));
     // The next stake works from the settled pocket.
     mainWindow->stakeButton->Click();
-    EXPECT_EQ(game.pocket, 20u);
-    EXPECT_EQ(game.bank, 10u);
+    EXPECT_EQ(mainWindow->game().pocket, 20u);
+    EXPECT_EQ(mainWindow->game().bank, 10u);
     EXPECT_EQ(GameButtonStates(), kStaked);
 }
 

@@ -51,10 +51,10 @@ void Enter(TMenuItem* item, const std::string& name, ModalAnswerer& answerer) {
 void Throw() {
     if (!mainWindow->throwButton->Enabled()) return Fact("nothrow");
     mainWindow->throwButton->Click();
-    for (int tick = 0; tick < kThrowTicks && game.rolling; ++tick)
+    for (int tick = 0; tick < kThrowTicks && mainWindow->game().rolling; ++tick)
         mainWindow->onRollTick();
-    Fact("settled " + Pocket() + " record=" + Mark(game.recordUnsaved) +
-         " player=" + Mark(game.playerUnsaved));
+    Fact("settled " + Pocket() + " record=" + Mark(mainWindow->game().recordUnsaved) +
+         " player=" + Mark(mainWindow->game().playerUnsaved));
 }
 
 // Shortcuts act only in the active window, as the player's keys do.
