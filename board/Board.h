@@ -1,7 +1,8 @@
 #pragma once
 
+#include "board/Pictures.h"
+
 class TButton;
-class TImage;
 class TLabel;
 class TPanel;
 
@@ -23,6 +24,8 @@ struct Board {
     TButton* throwButton = nullptr;
     TButton* stakeButton = nullptr;
     TButton* allInButton = nullptr;
+    // What the board draws with, filled once the window is made.
+    Pictures pictures{};
     // The mushroom's looking face that the next blink shows, counted from 1.
     int blinkFrame = 1;
 };

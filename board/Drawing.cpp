@@ -15,18 +15,18 @@ void DrawDecorDice(const Board& board) {
     // Decoration, which no reader is shown.
     for (TImage* image :
          {board.leftTitleDie, board.rightTitleDie, board.leftBarDie, board.rightBarDie})
-        DrawSlot(*image, RandomDie());
+        board.pictures.Draw(*image, RandomDie());
     for (TImage* die : {board.firstDie, board.secondDie, board.thirdDie})
-        ShowSlot(*die, kSixSlot);
+        board.pictures.Show(*die, kSixSlot);
 }
 
 // The dice of a roll tick are drawn without a word: a screen reader hears them settled.
 void RollDice(const Board& board, GameState& state) {
     for (auto& die : state.dice)
         die = RandomDie();
-    DrawSlot(*board.firstDie, state.dice[0]);
-    DrawSlot(*board.secondDie, state.dice[1]);
-    DrawSlot(*board.thirdDie, state.dice[2]);
+    board.pictures.Draw(*board.firstDie, state.dice[0]);
+    board.pictures.Draw(*board.secondDie, state.dice[1]);
+    board.pictures.Draw(*board.thirdDie, state.dice[2]);
 }
 
 void AnnounceDice(const Board& board) {
@@ -36,12 +36,12 @@ void AnnounceDice(const Board& board) {
 
 void DrawStrip(const Board& board) {
     for (int i = 0; i < kStripDice; ++i)
-        DrawSlot(*board.stripImage, RandomDie(), kDieSize * i, 0);
+        board.pictures.Draw(*board.stripImage, RandomDie(), kDieSize * i, 0);
 }
 
 void Blink(Board& board) {
     if (board.blinkFrame > 2) board.blinkFrame = 1;
-    ShowSlot(*board.mushroomImage, board.blinkFrame + kLookSlot - 1);
+    board.pictures.Show(*board.mushroomImage, board.blinkFrame + kLookSlot - 1);
     ++board.blinkFrame;
 }
 

@@ -32,7 +32,7 @@ void ShowMoney(const Board& board, const GameState& state) {
 }
 
 void NewGame(const Board& board, GameState& state) {
-    ShowSlot(*board.mushroomImage, kGrinSlot);
+    board.pictures.Show(*board.mushroomImage, kGrinSlot);
     StartGame(state);
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
@@ -79,7 +79,7 @@ Settlement SettleRoll(const Board& board, GameState& state) {
     const Outcome outcome = Settle(state);
     const Money won = state.pocket - before;
     AnnounceDice(board);
-    ShowSlot(*board.mushroomImage, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
+    board.pictures.Show(*board.mushroomImage, outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
     // The player's own file first, and every save before any box: a box waits on the
     // player, and whatever ends the game meanwhile must find the throw saved.
     ReturnToPlayDirectory();

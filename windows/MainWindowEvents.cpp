@@ -38,11 +38,11 @@ void LoadRecordOrExit(GameState& state) {
 
 void TMainWindow::onCreated() {
     SeedDice();
-    FillPictures({dieFace1, dieFace2, dieFace3, dieFace4, dieFace5, dieFace6, mushroomLookLeft,
-                  mushroomLookRight, mushroomGrin, mushroomGape});
+    board_.pictures.Fill({dieFace1, dieFace2, dieFace3, dieFace4, dieFace5, dieFace6,
+                          mushroomLookLeft, mushroomLookRight, mushroomGrin, mushroomGape});
     DrawDecorDice(board_);
     DrawStrip(board_);
-    DrawSlot(*mushroomImage, kLookSlot);
+    board_.pictures.Draw(*mushroomImage, kLookSlot);
     game_.rolling = false;
     game_.rollTicks = 0;
     RememberPlayDirectory();

@@ -18,7 +18,7 @@ QImage Mushroom() {
 TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMushroom) {
     Register("Петя");
     mainWindow->stakeButton->Click();
-    DrawSlot(*mainWindow->mushroomImage, kGapeSlot);
+    mainWindow->board().pictures.Draw(*mainWindow->mushroomImage, kGapeSlot);
     const QImage mushroom = Mushroom();
     // Stored in other letters than typed, as a file system that ignores case would find it.
     WriteFile("Вася.dat", Bytes({5, 0, 0, 0, 0xC2, 0xC0, 0xD1, 0xDF, 0, 55, 0, 0, 0}));

@@ -58,7 +58,7 @@ TEST_P(BlinkOffScreenTest, KeepsTheOrderOfFacesAcrossItsAbsences) {
     AwayBetween(Ms(4500), Ms(6200));
     EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{7});
     // Away between two blinks, the mushroom keeps the face a throw gave it until the next.
-    DrawSlot(*mainWindow->mushroomImage, kGapeSlot);
+    mainWindow->board().pictures.Draw(*mainWindow->mushroomImage, kGapeSlot);
     AwayBetween(Ms(6400), Ms(7000));
     EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{kGapeSlot});
     // Away over the blinks at 8, 10, 12 and 14 s: 8, 7, 8, 7.

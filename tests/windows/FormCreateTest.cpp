@@ -59,7 +59,7 @@ TEST_F(FormCreateTest, ShowsTheMushroomSixesAndNoPlayer) {
 TEST_F(FormCreateTest, BlinkAlternatesTheTwoLookingFaces) {
     for (int expected : {7, 8, 7, 8}) {
         // Paint another face first, so each tick has to draw its own.
-        DrawSlot(*mainWindow->mushroomImage, kGapeSlot);
+        mainWindow->board().pictures.Draw(*mainWindow->mushroomImage, kGapeSlot);
         mainWindow->onBlinkTick();
         EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{expected});
     }
