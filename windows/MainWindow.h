@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 #include "game/PlayerClaim.h"
 #include "vcl/Vcl.h"
+#include "windows/SaveNews.h"
 
 #include <chrono>
 #include <functional>
@@ -105,6 +106,7 @@ private:
 
     GameState game_;
     Board board_;
+    Told told_;
     // The window's hold on its player, who is free for another game once the window is gone.
     PlayerClaim playing_;
     bool ended_ = false;

@@ -7,8 +7,10 @@
 #include "game/GameState.h"
 #include "game/PlayDirectory.h"
 #include "game/Random.h"
+#include "game/Rules.h"
 #include "game/SaveFiles.h"
 #include "game/Speech.h"
+#include "game/ThrowSaves.h"
 #include "players/Registration.h"
 #include "vcl/BusyWait.h"
 #include "windows/BestResultWindow.h"
@@ -115,15 +117,22 @@ void TMainWindow::onThrow() {
     rollTimer->SetEnabled(true);
 }
 
-// The settled throw is told once the focus is back on the stake, since a reader stops
-// speaking when the focus moves.
+// The walk of a throw goes down once: the rules settle it, the saves follow, and only then is
+// it drawn and told, so that whatever ends the game at a box finds the throw saved. It is
+// announced once the focus is back on the stake, since a reader stops speaking when the focus
+// moves.
 void TMainWindow::onRollTick() {
-    const auto settled = RollTick(board_, game_);
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
-    if (!game_.rolling) rollTimer->SetEnabled(false);
-    if (!settled) return;
+    if (!game_.rolling) return rollTimer->SetEnabled(false);
+    RollDice(board_, game_);
+    if (!CountRollTick(game_)) return;
+    rollTimer->SetEnabled(false);
+    const SettledThrow settled = SettleThrow(game_);
+    const ThrowSaves saves = SaveThrow(game_);
+    ShowSettled(board_, settled);
+    TellThrowSaves(game_, saves, told_);
     SetRestingHint("");
-    Announce(ThrowSentence(game_, settled->outcome, settled->won));
+    Announce(ThrowSentence(game_, settled.outcome, settled.won));
 }
 
 void TMainWindow::onAllIn() {
