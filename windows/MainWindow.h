@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "game/GameState.h"
 #include "game/PlayerClaim.h"
+#include "players/Registration.h"
 #include "vcl/Vcl.h"
 #include "windows/SaveNews.h"
 
@@ -96,6 +97,7 @@ private:
     void CreateMoneyAndDice();
     void CreateMenu();
     void KeysForPlay();
+    void ShowEntry(const Entry& entry);
     void PlayerEntered();
     void EndByPlayer();
     std::vector<std::string> SaveAtEnd(const std::function<bool()>& waitAMoment);

@@ -3,6 +3,7 @@
 #include "board/Drawing.h"
 #include "board/Pictures.h"
 #include "board/Play.h"
+#include "game/Captions.h"
 #include "game/FileMessages.h"
 #include "game/GameState.h"
 #include "game/PlayDirectory.h"
@@ -11,6 +12,7 @@
 #include "game/SaveFiles.h"
 #include "game/Speech.h"
 #include "game/ThrowSaves.h"
+#include "players/NameDialog.h"
 #include "players/Registration.h"
 #include "vcl/BusyWait.h"
 #include "windows/BestResultWindow.h"
@@ -149,11 +151,36 @@ void TMainWindow::onBestResult() {
 }
 
 void TMainWindow::onNewPlayer() {
-    if (RegisterPlayer(*this, board_, game_, playing_)) PlayerEntered();
+    const Entry entry = RegisterPlayer(game_, playing_);
+    ShowEntry(entry);
+    if (!entry.Entered()) return;
+    NewGame(board_, game_);
+    game_.playerName = entry.name;
+    PlayerEntered();
 }
 
+// A login goes on with the saved pocket, and the stake that was never thrown goes.
 void TMainWindow::onEnter() {
-    if (LogIn(*this, board_, game_, playing_)) PlayerEntered();
+    const Entry entry = LogIn(game_, playing_);
+    ShowEntry(entry);
+    if (!entry.Entered()) return;
+    ForgetStakeOnEntry(game_);
+    ShowButtons(board_, ButtonState::Ready);
+    ShowMoney(board_, game_);
+    DrawDecorDice(board_);
+    PlayerEntered();
+}
+
+// The entered player's name is in the caption before any box about him; a refused name
+// leaves the field once its box is read, to be typed afresh.
+void TMainWindow::ShowEntry(const Entry& entry) {
+    if (entry.Entered()) {
+        SetCaption(MainCaption(entry.name));
+        nameDialog->nameEdit->SetText("");
+    }
+    for (const std::string& message : entry.messages)
+        ShowMessage(message);
+    if (entry.kind == Entry::Kind::Refused) nameDialog->nameEdit->SetText("");
 }
 
 // The start's hint has done its work; the focus goes on to the stake by itself.
