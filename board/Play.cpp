@@ -25,38 +25,26 @@ void ShowAmounts(const Board& board, Money pocket, Money bank) {
     board.bankPanel->SetCaption("Банк:    " + std::to_string(bank) + " $");
 }
 
-bool ShowStake(const Board& board, const GameState& state, bool staked) {
-    if (!staked) return false;
-    ShowAmounts(board, state.pocket, state.bank);
-    ShowButtons(board, ButtonState::Staked);
-    return true;
-}
-
 } // namespace
 
 void ShowMoney(const Board& board, const GameState& state) {
     ShowAmounts(board, state.pocket, state.bank);
 }
 
-void NewGame(const Board& board, GameState& state) {
+void ShowNewGame(const Board& board, const GameState& state) {
     board.pictures.Show(*board.mushroomImage, kGrinSlot);
-    StartGame(state);
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
     DrawDecorDice(board);
 }
 
-bool StakeTen(const Board& board, GameState& state) {
-    return ShowStake(board, state, StakeStep(state));
+void ShowStaked(const Board& board, const GameState& state) {
+    ShowMoney(board, state);
+    ShowButtons(board, ButtonState::Staked);
 }
 
-bool StakeEverything(const Board& board, GameState& state) {
-    return ShowStake(board, state, StakeAll(state));
-}
-
-void Throw(const Board& board, GameState& state) {
+void ShowRolling(const Board& board) {
     ShowButtons(board, ButtonState::Rolling);
-    StartThrow(state);
 }
 
 void ShowSettled(const Board& board, const SettledThrow& settled) {

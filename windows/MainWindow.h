@@ -97,6 +97,8 @@ private:
     void CreateMoneyAndDice();
     void CreateMenu();
     void KeysForPlay();
+    void StartNewGame();
+    void ShowStake(bool staked);
     void ShowEntry(const Entry& entry);
     void PlayerEntered();
     void EndByPlayer();

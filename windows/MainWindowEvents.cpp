@@ -103,18 +103,19 @@ void TMainWindow::onBlinkTick() {
 }
 
 void TMainWindow::onNewGame() {
-    NewGame(board_, game_);
+    StartNewGame();
     Announce(NewGameSentence(game_));
 }
 
 void TMainWindow::onStake() {
-    Announce(StakeSentence(game_, StakeTen(board_, game_)));
+    ShowStake(StakeStep(game_));
 }
 
 // The focus rests while the dice roll, and what is told there is that they roll.
 void TMainWindow::onThrow() {
     SetRestingHint(RollingHint());
-    Throw(board_, game_);
+    ShowRolling(board_);
+    StartThrow(game_);
     // The roll timer ticks only for a throw, and from the click, so the 15th tick settles 1.5 s on.
     rollTimer->SetEnabled(true);
 }
@@ -138,7 +139,7 @@ void TMainWindow::onRollTick() {
 }
 
 void TMainWindow::onAllIn() {
-    Announce(StakeSentence(game_, StakeEverything(board_, game_)));
+    ShowStake(StakeAll(game_));
 }
 
 void TMainWindow::onHelp() {
@@ -154,7 +155,7 @@ void TMainWindow::onNewPlayer() {
     const Entry entry = RegisterPlayer(game_, playing_);
     ShowEntry(entry);
     if (!entry.Entered()) return;
-    NewGame(board_, game_);
+    StartNewGame();
     game_.playerName = entry.name;
     PlayerEntered();
 }
@@ -169,6 +170,17 @@ void TMainWindow::onEnter() {
     ShowMoney(board_, game_);
     DrawDecorDice(board_);
     PlayerEntered();
+}
+
+// A stake that moved nothing leaves the board as it was; the reader hears either.
+void TMainWindow::ShowStake(bool staked) {
+    if (staked) ShowStaked(board_, game_);
+    Announce(StakeSentence(game_, staked));
+}
+
+void TMainWindow::StartNewGame() {
+    StartGame(game_);
+    ShowNewGame(board_, game_);
 }
 
 // The entered player's name is in the caption before any box about him; a refused name

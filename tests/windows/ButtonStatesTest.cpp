@@ -125,8 +125,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepsTest,
                                                        Press(&TMainWindow::throwButton);
                                                        // What a registration in the middle of the
                                                        // throw does.
-                                                       NewGame(mainWindow->board(),
-                                                               mainWindow->game());
+                                                       StartGame(mainWindow->game());
+                                                       ShowNewGame(mainWindow->board(),
+                                                                   mainWindow->game());
                                                        Press(&TMainWindow::stakeButton);
                                                    },
                                                    kStaked}),
