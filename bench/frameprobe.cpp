@@ -35,7 +35,7 @@ void Settle() {
 // One roll tick: the dice drawn as the tick draws them, then the paint that shows them.
 double FrameUs(GameState& state) {
     const double start = ThreadCpuUs();
-    RollDice(Tkubik->board(), state);
+    RollDice(mainWindow->board(), state);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return ThreadCpuUs() - start;
 }
@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     Application->Initialize();
     CreateGameForms([](auto*& form) { Application->CreateForm(form); });
-    Tkubik->Show();
-    while (!Tkubik->Window()->windowHandle()->isExposed())
+    mainWindow->Show();
+    while (!mainWindow->Window()->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Settle();
     GameState state;

@@ -1,28 +1,31 @@
 #pragma once
 
+#include "board/Pictures.h"
+
 class TButton;
-class TImage;
 class TLabel;
 class TPanel;
 
 // The main window's named controls that the game draws on, writes to or switches, and what
 // the board itself keeps between two draws.
 struct Board {
-    TImage* ImL = nullptr;
-    TImage* ImR = nullptr;
-    TImage* ImL2 = nullptr;
-    TImage* ImR2 = nullptr;
-    TImage* k1 = nullptr;
-    TImage* k2 = nullptr;
-    TImage* k3 = nullptr;
-    TImage* Im = nullptr;
-    TImage* Igrib = nullptr;
-    TLabel* Karman = nullptr;
-    TPanel* Bank = nullptr;
-    TButton* New = nullptr;
-    TButton* Brosok = nullptr;
-    TButton* Stavka = nullptr;
-    TButton* Vse = nullptr;
+    TImage* leftTitleDie = nullptr;
+    TImage* rightTitleDie = nullptr;
+    TImage* leftBarDie = nullptr;
+    TImage* rightBarDie = nullptr;
+    TImage* firstDie = nullptr;
+    TImage* secondDie = nullptr;
+    TImage* thirdDie = nullptr;
+    TImage* stripImage = nullptr;
+    TImage* mushroomImage = nullptr;
+    TLabel* pocketLabel = nullptr;
+    TPanel* bankPanel = nullptr;
+    TButton* newGameButton = nullptr;
+    TButton* throwButton = nullptr;
+    TButton* stakeButton = nullptr;
+    TButton* allInButton = nullptr;
+    // What the board draws with, filled once the window is made.
+    Pictures pictures{};
     // The mushroom's looking face that the next blink shows, counted from 1.
     int blinkFrame = 1;
 };

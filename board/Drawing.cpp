@@ -13,34 +13,35 @@ constexpr int kStripDice = 20;
 
 void DrawDecorDice(const Board& board) {
     // Decoration, which no reader is shown.
-    for (TImage* image : {board.ImL, board.ImR, board.ImL2, board.ImR2})
-        DrawSlot(*image, RandomDie());
-    for (TImage* die : {board.k1, board.k2, board.k3})
-        ShowSlot(*die, kSixSlot);
+    for (TImage* image :
+         {board.leftTitleDie, board.rightTitleDie, board.leftBarDie, board.rightBarDie})
+        board.pictures.Draw(*image, RandomDie());
+    for (TImage* die : {board.firstDie, board.secondDie, board.thirdDie})
+        board.pictures.Show(*die, kSixSlot);
 }
 
 // The dice of a roll tick are drawn without a word: a screen reader hears them settled.
 void RollDice(const Board& board, GameState& state) {
     for (auto& die : state.dice)
         die = RandomDie();
-    DrawSlot(*board.k1, state.dice[0]);
-    DrawSlot(*board.k2, state.dice[1]);
-    DrawSlot(*board.k3, state.dice[2]);
+    board.pictures.Draw(*board.firstDie, state.dice[0]);
+    board.pictures.Draw(*board.secondDie, state.dice[1]);
+    board.pictures.Draw(*board.thirdDie, state.dice[2]);
 }
 
 void AnnounceDice(const Board& board) {
-    for (TImage* die : {board.k1, board.k2, board.k3})
+    for (TImage* die : {board.firstDie, board.secondDie, board.thirdDie})
         die->NotifyReaders();
 }
 
 void DrawStrip(const Board& board) {
     for (int i = 0; i < kStripDice; ++i)
-        DrawSlot(*board.Im, RandomDie(), kDieSize * i, 0);
+        board.pictures.Draw(*board.stripImage, RandomDie(), kDieSize * i, 0);
 }
 
 void Blink(Board& board) {
     if (board.blinkFrame > 2) board.blinkFrame = 1;
-    ShowSlot(*board.Igrib, board.blinkFrame + kLookSlot - 1);
+    board.pictures.Show(*board.mushroomImage, board.blinkFrame + kLookSlot - 1);
     ++board.blinkFrame;
 }
 

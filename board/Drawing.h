@@ -5,7 +5,7 @@
 
 // Random dice on the four decorative images, and sixes on the three dice of a throw.
 void DrawDecorDice(const Board& board);
-// Three new dice for a roll tick, kept in the state and drawn on k1, k2, k3.
+// Three new dice for a roll tick, kept in the state and drawn on firstDie, secondDie, thirdDie.
 void RollDice(const Board& board, GameState& state);
 // Tells a listening screen reader what the three dice show, once they have settled.
 void AnnounceDice(const Board& board);

@@ -4,9 +4,6 @@
 
 namespace {
 
-// Slot 0 stays empty so that slots are numbered as the dice count.
-std::array<TBitmap, kPictureCount + 1> pictures;
-
 // What each slot shows, in the words a screen reader speaks.
 const std::array<const char*, kPictureCount + 1> kDescriptions{
     "",
@@ -24,18 +21,18 @@ const std::array<const char*, kPictureCount + 1> kDescriptions{
 
 } // namespace
 
-void FillPictures(const std::array<TImage*, kPictureCount>& holders) {
-    for (std::size_t slot = 1; slot < pictures.size(); ++slot) {
+void Pictures::Fill(const std::array<TImage*, kPictureCount>& holders) {
+    for (std::size_t slot = 1; slot < bitmaps_.size(); ++slot) {
         holders[slot - 1]->DescribePicture(kDescriptions[slot]);
-        pictures[slot] = holders[slot - 1]->Picture();
+        bitmaps_[slot] = holders[slot - 1]->Picture();
     }
 }
 
-void DrawSlot(TImage& target, int slot, int x, int y) {
-    target.Canvas()->Draw(x, y, pictures[static_cast<std::size_t>(slot)]);
+void Pictures::Draw(TImage& target, int slot, int x, int y) const {
+    target.Canvas()->Draw(x, y, bitmaps_[static_cast<std::size_t>(slot)]);
 }
 
-void ShowSlot(TImage& target, int slot) {
-    DrawSlot(target, slot);
+void Pictures::Show(TImage& target, int slot) const {
+    Draw(target, slot);
     target.NotifyReaders();
 }

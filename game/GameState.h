@@ -33,5 +33,3 @@ struct GameState {
     // Field by field, every field: a field added above is compared without a word more.
     bool operator==(const GameState&) const = default;
 };
-
-extern GameState game;

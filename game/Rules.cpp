@@ -62,3 +62,15 @@ bool TakeRecordIfBeaten(GameState& state) {
     state.recordUnsaved = true;
     return true;
 }
+
+SettledThrow SettleThrow(GameState& state) {
+    const Money before = state.pocket;
+    const Outcome outcome = Settle(state);
+    const bool beaten = TakeRecordIfBeaten(state);
+    return {.dice = state.dice,
+            .outcome = outcome,
+            .won = state.pocket - before,
+            .pocket = state.pocket,
+            .bank = state.bank,
+            .beatRecord = beaten};
+}

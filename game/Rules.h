@@ -28,3 +28,16 @@ Outcome Settle(GameState& state);
 // A pocket strictly above the best result makes the player its holder, still unsaved; true
 // if so.
 bool TakeRecordIfBeaten(GameState& state);
+
+// What a settled throw came to, for the window to draw, save and tell.
+struct SettledThrow {
+    std::array<std::int32_t, 3> dice{};
+    Outcome outcome = Outcome::Lost;
+    // What it paid into the pocket.
+    Money won = 0;
+    Money pocket = 0;
+    Money bank = 0;
+    bool beatRecord = false;
+};
+// Settles the throw on state.dice and takes the best result if the pocket now beats it.
+SettledThrow SettleThrow(GameState& state);

@@ -1,18 +1,14 @@
 #include "players/Registration.h"
 
-#include "board/Drawing.h"
-#include "board/Play.h"
 #include "game/AtomicFile.h"
-#include "game/Captions.h"
 #include "game/Constants.h"
 #include "game/FileMessages.h"
 #include "game/Messages.h"
 #include "game/PlayerClaim.h"
 #include "game/PlayerName.h"
 #include "game/RegularFile.h"
-#include "game/Rules.h"
 #include "game/SaveFiles.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -43,15 +39,13 @@ bool HoldsPlayer(const std::string& path) {
 
 // The typed name, or nothing when the dialog was closed.
 std::optional<std::string> AskName(const std::string& caption) {
-    FNew->SetCaption(caption);
-    if (FNew->ShowModal() != mrOk) return std::nullopt;
-    return FNew->EName->Text();
+    nameDialog->SetCaption(caption);
+    if (nameDialog->ShowModal() != mrOk) return std::nullopt;
+    return nameDialog->nameEdit->Text();
 }
 
-bool Refuse(const std::string& message) {
-    ShowMessage(message);
-    FNew->EName->SetText("");
-    return false;
+Entry Refuse(const std::string& message) {
+    return {.kind = Entry::Kind::Refused, .messages = {message}};
 }
 
 // The player's file for reading, or nothing: a name that could lead elsewhere finds no
@@ -69,10 +63,10 @@ std::optional<std::string> SaveLeavingPlayer(GameState& state) {
 }
 
 // The window plays the entered player from now on, under the new claim if there is one,
-// and lets the one before go, with what he lost told.
-void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
-           std::optional<PlayerClaim>& claim, const std::string& file, const std::string& typedName,
-           const std::optional<std::string>& leavingLost) {
+// and lets the one before go, with what he lost to be told.
+Entry Enter(Entry::Kind kind, GameState& state, PlayerClaim& playing,
+            std::optional<PlayerClaim>& claim, const std::string& file,
+            const std::string& typedName, const std::optional<std::string>& leavingLost) {
     // No lock for the claim: the player plays, and hears why a second window could play him
     // too. Asked before the claim moves, which leaves it empty.
     const std::optional<std::string> unguarded =
@@ -84,10 +78,10 @@ void Enter(TForm& mainWindow, GameState& state, PlayerClaim& playing,
     state.playerUnsaved = false;
     // Unguarded, no save of this window may replace another window's throws.
     state.playerFileSeen = unguarded ? PlayerFileNow(file) : "";
-    mainWindow.SetCaption(MainCaption(typedName));
-    FNew->EName->SetText("");
-    if (leavingLost) ShowMessage(*leavingLost);
-    if (unguarded) ShowMessage(*unguarded);
+    Entry entry{.kind = kind, .name = typedName};
+    if (leavingLost) entry.messages.push_back(*leavingLost);
+    if (unguarded) entry.messages.push_back(*unguarded);
+    return entry;
 }
 
 // The name to register, or nothing when the dialog was closed. A name that cannot name a
@@ -98,37 +92,34 @@ std::optional<std::string> AskNameToRegister() {
     while (name && !IsSafePlayerName(*name)) {
         ShowMessage(UnsafeNameMessage());
         name = AskName("Регистрация нового игрока");
-        if (!name) FNew->EName->SetText("");
+        if (!name) nameDialog->nameEdit->SetText("");
     }
     return name;
 }
 
 } // namespace
 
-bool RegisterPlayer(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim& playing) {
+Entry RegisterPlayer(GameState& state, PlayerClaim& playing) {
     const auto name = AskNameToRegister();
-    if (!name) return false;
+    if (!name) return {};
     // The new file is written whole before anything else changes, so a name the file
     // system refuses leaves the game as it was.
     const std::string candidate = PlayerFileName(*name);
     auto claim = ClaimFor(candidate, state.playerFile);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
     // A returning player who chose the wrong item would lose his money without a word.
-    if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return false;
+    if (HoldsPlayer(candidate) && !AskYesNo(AlreadyRegistered(*name))) return {};
     // Before the new file, which may be the leaving player's own, is written.
     const auto leavingLost = SaveLeavingPlayer(state);
     if (const SaveOutcome saved = ReplaceFile(candidate, PlayerFileBytes(*name, kStartMoney));
         !saved)
         return Refuse(CannotRegisterMessage(candidate, saved.error));
-    Enter(mainWindow, state, playing, claim, candidate, *name, leavingLost);
-    NewGame(board, state);
-    state.playerName = *name;
-    return true;
+    return Enter(Entry::Kind::Registered, state, playing, claim, candidate, *name, leavingLost);
 }
 
-bool LogIn(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim& playing) {
+Entry LogIn(GameState& state, PlayerClaim& playing) {
     const auto name = AskName("Вход в игру");
-    if (!name) return false;
+    if (!name) return {};
     const std::string candidate = PlayerFileName(*name);
     auto claim = ClaimFor(candidate, state.playerFile);
     if (TakenElsewhere(claim)) return Refuse(PlayingElsewhere(*name));
@@ -139,10 +130,5 @@ bool LogIn(TForm& mainWindow, const Board& board, GameState& state, PlayerClaim&
     const auto leavingLost = SaveLeavingPlayer(state);
     if (LoadPlayer(state, file) != LoadResult::Ok)
         return Refuse(DamagedPlayerMessage(*name, candidate));
-    Enter(mainWindow, state, playing, claim, candidate, *name, leavingLost);
-    ForgetStakeOnEntry(state);
-    ShowButtons(board, ButtonState::Ready);
-    ShowMoney(board, state);
-    DrawDecorDice(board);
-    return true;
+    return Enter(Entry::Kind::LoggedIn, state, playing, claim, candidate, *name, leavingLost);
 }

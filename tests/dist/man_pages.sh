@@ -39,7 +39,7 @@ done
 
 # The game's texts as the code spells them, without the marks of the underlined letters.
 sources=$(cat game/*.cpp game/*.h windows/*.cpp players/*.cpp vcl/*.cpp | tr -d '&')
-menus=$(tr -d '&' <windows/UGrokhty.cpp)
+menus=$(tr -d '&' <windows/MainWindow.cpp)
 # Each page on lines as long as its paragraphs, so that no quote is broken.
 for page in dist/man/*.6; do
     LC_ALL=C.UTF-8 groff -man -Tutf8 -rLL=3000n -P-cbou "$page" >"$scratch/page"
@@ -52,7 +52,7 @@ for page in dist/man/*.6; do
         done
     done < <(grep -o '«[^»]*»' "$scratch/page" | sed 's/^«//; s/»$//' | sort -u)
     while IFS=$'\t' read -r menu item; do
-        submenu=$(sed -n "s/^ *\([A-Za-z0-9]*\) = MainMenu1->AddSubmenu(\"$menu\");/\1/p" <<<"$menus")
+        submenu=$(sed -n "s/^ *\([A-Za-z0-9]*\) = mainMenu->AddSubmenu(\"$menu\");/\1/p" <<<"$menus")
         if [[ -z $submenu ]] || ! grep -qF "$submenu->Add(\"$item\"" <<<"$menus"; then
             echo "FAIL: $page has «$menu» → «$item», which is no item of that menu" >&2
             failed=1

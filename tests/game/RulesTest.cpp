@@ -12,7 +12,19 @@
 
 namespace {
 
-enum class Do { Start, Step, All, Enter, Settle, Record };
+enum class Do { Start, Step, All, Enter, Settle, Record, SettleThrow };
+
+std::string OutcomeName(Outcome outcome) {
+    return outcome == Outcome::Triple ? "triple" : outcome == Outcome::Pair ? "pair" : "lost";
+}
+
+// A settled throw, every field of it.
+std::string Spelled(const SettledThrow& settled) {
+    return std::to_string(settled.dice[0]) + "-" + std::to_string(settled.dice[1]) + "-" +
+           std::to_string(settled.dice[2]) + " " + OutcomeName(settled.outcome) + " won " +
+           std::to_string(settled.won) + " pocket " + std::to_string(settled.pocket) + " bank " +
+           std::to_string(settled.bank) + (settled.beatRecord ? " beat" : " short");
+}
 
 // What an action returned, spelled so that one table can hold every action.
 std::string Perform(Do action, GameState& state) {
@@ -28,12 +40,12 @@ std::string Perform(Do action, GameState& state) {
     case Do::Enter:
         ForgetStakeOnEntry(state);
         return "";
-    case Do::Settle: {
-        const Outcome outcome = Settle(state);
-        return outcome == Outcome::Triple ? "triple" : outcome == Outcome::Pair ? "pair" : "lost";
-    }
+    case Do::Settle:
+        return OutcomeName(Settle(state));
     case Do::Record:
         return said(TakeRecordIfBeaten(state));
+    case Do::SettleThrow:
+        return Spelled(SettleThrow(state));
     }
     return "?";
 }
@@ -137,6 +149,23 @@ const Case kCases[] = {
              .recordName = "Вася",
              .recordMoney = 40,
              .recordUnsaved = true}},
+    {.label = "SettledThrowSaysWhatItPaidAndLeft",
+     .start = {.pocket = 10, .bank = 10, .dice{2, 5, 2}, .recordMoney = 30},
+     .actions = {{Do::SettleThrow, "2-5-2 pair won 20 pocket 30 bank 0 short"}},
+     .end = {.pocket = 30, .dice{2, 5, 2}, .recordMoney = 30}},
+    {.label = "SettledThrowSaysItBeatTheBestResult",
+     .start = {.bank = 20, .dice{4, 4, 4}, .playerName = "Вася", .recordMoney = 59},
+     .actions = {{Do::SettleThrow, "4-4-4 triple won 60 pocket 60 bank 0 beat"}},
+     .end = {.pocket = 60,
+             .dice{4, 4, 4},
+             .playerName = "Вася",
+             .recordName = "Вася",
+             .recordMoney = 60,
+             .recordUnsaved = true}},
+    {.label = "LostSettledThrowWinsNothing",
+     .start = {.pocket = 5, .bank = 10, .dice{1, 2, 3}, .recordMoney = 30},
+     .actions = {{Do::SettleThrow, "1-2-3 lost won 0 pocket 5 bank 0 short"}},
+     .end = {.pocket = 5, .dice{1, 2, 3}, .recordMoney = 30}},
     {.label = "PocketStopsAtTheLargestSum",
      .start = {.pocket = kMost - 5, .bank = 10, .dice{3, 3, 3}},
      .actions = {{Do::Settle, "triple"}},

@@ -24,7 +24,7 @@
 // windows alone.
 #include "game/Messages.h"
 #include "game/Random.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
 #include "windows/GameForms.h"
@@ -195,12 +195,12 @@ void SaveForm(const Options& options, const QString& name, TForm& form) {
 }
 
 void SaveMenu(const QString& dir) {
-    QMenuBar& bar = *Tkubik->Window()->findChild<QMenuBar*>();
-    Tkubik->Show();
-    Present(*Tkubik->Window());
+    QMenuBar& bar = *mainWindow->Window()->findChild<QMenuBar*>();
+    mainWindow->Show();
+    Present(*mainWindow->Window());
     CheckContrast("menu bar", bar);
     QMenu& menu = *bar.actions().first()->menu();
-    menu.popup(Tkubik->Window()->mapToGlobal(QPoint(0, 20)));
+    menu.popup(mainWindow->Window()->mapToGlobal(QPoint(0, 20)));
     // The pointer entering or leaving the menu as it opens may take the highlight off its
     // first item, which is put back until the menu is up and keeps it.
     QAction* first = menu.actions().first();
@@ -220,7 +220,7 @@ QWidget* ShownHint() {
 }
 
 void SaveHint(const QString& dir) {
-    QWidget& brosok = *Tkubik->Brosok->Widget();
+    QWidget& brosok = *mainWindow->throwButton->Widget();
     QWidget* hint = nullptr;
     // A hint goes away when the windows' activation changes, so it is shown until it stays.
     WaitFor([&] {
@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
         Application->CreateForm(form);
         forms.push_back(form);
     });
-    FRek->PRek->SetCaption(BestResultText("Вася", 150));
+    bestResultWindow->resultPanel->SetCaption(BestResultText("Вася", 150));
     if (options.darkDesktop) ChangeDesktop();
     const LookChangeSeen themeLook;
     if (!options.desktopChange.isEmpty()) {

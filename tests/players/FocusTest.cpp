@@ -1,8 +1,8 @@
 #include "game/GameState.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Keys.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -37,14 +37,15 @@ enum class Step {
 std::string FocusedInMainWindow() {
     for (const TButton* button : MainWindowButtons())
         if (HoldsFocus(*button)) return button->Caption();
-    if (HoldsFocus(*Tkubik->Karman)) return "Карман";
-    if (HoldsFocus(*Tkubik->Bank)) return "Банк";
-    return Tkubik->Window()->focusWidget() == Tkubik->Widget() ? "nothing" : "something else";
+    if (HoldsFocus(*mainWindow->pocketLabel)) return "Карман";
+    if (HoldsFocus(*mainWindow->bankPanel)) return "Банк";
+    return mainWindow->Window()->focusWidget() == mainWindow->Widget() ? "nothing"
+                                                                       : "something else";
 }
 
 // Alt and the letter of «Игра» open it; Escape leaves it, and the bar with it.
 void OpenAndLeaveMenu() {
-    QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), Qt::Key(U'И'), "и",
+    QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), Qt::Key(U'И'), "и",
                         Qt::AltModifier);
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr) << "the menu did not open";
@@ -54,7 +55,7 @@ void OpenAndLeaveMenu() {
 
 // The window minimized and brought back, as a task bar does it, not as the game shows it.
 void HideAndShowAgain() {
-    QWidget* window = Tkubik->Window();
+    QWidget* window = mainWindow->Window();
     window->showMinimized();
     window->hide();
     window->showNormal();
@@ -64,7 +65,7 @@ void HideAndShowAgain() {
 
 void OpenAndCloseHelp() {
     AnswerNextModal([](QWidget* help) { QTest::keyClick(help->windowHandle(), Qt::Key_Escape); });
-    PressKey(*Tkubik, Qt::Key_F1);
+    PressKey(*mainWindow, Qt::Key_F1);
 }
 
 Qt::Key KeyOf(Step step) {
@@ -93,7 +94,7 @@ protected:
     void SetUp() override {
         PlayersTest::SetUp();
         // The game opens its main window as the player sees it.
-        Tkubik->Show();
+        mainWindow->Show();
     }
 
     void Do(Step step) {
@@ -116,16 +117,16 @@ protected:
         case Step::Space:
         case Step::Enter:
             // On «Выход» the key would end the test's process with the game.
-            ASSERT_NE(FocusedInMainWindow(), Tkubik->Exit->Caption());
-            return PressKey(*Tkubik, KeyOf(step));
+            ASSERT_NE(FocusedInMainWindow(), mainWindow->exitButton->Caption());
+            return PressKey(*mainWindow, KeyOf(step));
         case Step::Settle:
-            for (int tick = 0; game.rolling; ++tick) {
+            for (int tick = 0; mainWindow->game().rolling; ++tick) {
                 ASSERT_LT(tick, 100) << "the throw does not settle";
-                Tkubik->Timer2Timer();
+                mainWindow->onRollTick();
             }
             break;
         default:
-            return PressKey(*Tkubik, KeyOf(step));
+            return PressKey(*mainWindow, KeyOf(step));
         }
     }
 };
@@ -146,7 +147,7 @@ TEST_P(MainWindowFocusTest, GoesWhereThePlayerPutItOrToTheNextStake) {
         if (HasFatalFailure()) return;
     }
     EXPECT_EQ(FocusedInMainWindow(), GetParam().focused);
-    EXPECT_EQ(game.rolling, GetParam().rolling);
+    EXPECT_EQ(mainWindow->game().rolling, GetParam().rolling);
 }
 
 using enum Step;
@@ -219,8 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FocusTest, NoKeyFromAGameButtonReachesExit) {
     Register("Вася");
     for (const bool staked : {false, true}) {
-        if (staked) Tkubik->Stavka->Click();
-        for (TButton* from : {Tkubik->Stavka, Tkubik->Brosok, Tkubik->Vse, Tkubik->New}) {
+        if (staked) mainWindow->stakeButton->Click();
+        for (TButton* from : {mainWindow->stakeButton, mainWindow->throwButton,
+                              mainWindow->allInButton, mainWindow->newGameButton}) {
             if (!from->Enabled()) continue;
             for (Step key :
                  {Step::Tab, Step::ShiftTab, Step::Left, Step::Right, Step::Up, Step::Down}) {
@@ -256,10 +258,10 @@ protected:
             return;
         case Before::CloseBox:
         case Before::TabToOkThenCloseBox:
-            VisitNameDialog(Tkubik->MNew, [before] {
-                TypeKeys(*FNew, "Петя");
-                if (before == Before::TabToOkThenCloseBox) PressKey(*FNew, Qt::Key_Tab);
-                FNew->Window()->close();
+            VisitNameDialog(mainWindow->newPlayerItem, [before] {
+                TypeKeys(*nameDialog, "Петя");
+                if (before == Before::TabToOkThenCloseBox) PressKey(*nameDialog, Qt::Key_Tab);
+                nameDialog->Window()->close();
             });
         }
     }
@@ -269,14 +271,14 @@ protected:
 // that typing replaces it.
 TEST_P(DialogFocusTest, OpensWithTheFocusInTheNameField) {
     Prepare(GetParam().before);
-    VisitNameDialog(Tkubik->MOpen, [] {
-        EXPECT_TRUE(HoldsFocus(*FNew->EName));
-        auto* field = static_cast<QLineEdit*>(FNew->EName->Widget());
+    VisitNameDialog(mainWindow->enterItem, [] {
+        EXPECT_TRUE(HoldsFocus(*nameDialog->nameEdit));
+        auto* field = static_cast<QLineEdit*>(nameDialog->nameEdit->Widget());
         EXPECT_EQ(field->text().toStdString(), GetParam().kept);
         EXPECT_EQ(field->selectedText().toStdString(), GetParam().kept);
-        TypeKeys(*FNew, "Оля");
-        EXPECT_EQ(FNew->EName->Text(), "Оля");
-        FNew->Window()->close();
+        TypeKeys(*nameDialog, "Оля");
+        EXPECT_EQ(nameDialog->nameEdit->Text(), "Оля");
+        nameDialog->Window()->close();
     });
 }
 
@@ -291,17 +293,17 @@ INSTANTIATE_TEST_SUITE_P(Opened, DialogFocusTest,
 
 // Neither key closes the dialog or changes the field while the focus is in it.
 TEST_F(FocusTest, EnterAndEscapeInTheNameFieldDoNothing) {
-    VisitNameDialog(Tkubik->MNew, [] {
-        TypeKeys(*FNew, "Вася");
+    VisitNameDialog(mainWindow->newPlayerItem, [] {
+        TypeKeys(*nameDialog, "Вася");
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            PressKey(*FNew, key);
+            PressKey(*nameDialog, key);
             EXPECT_TRUE(DialogOpen()) << "key " << key;
-            EXPECT_TRUE(HoldsFocus(*FNew->EName)) << "key " << key;
+            EXPECT_TRUE(HoldsFocus(*nameDialog->nameEdit)) << "key " << key;
         }
-        EXPECT_EQ(FNew->EName->Text(), "Вася");
-        FNew->Window()->close();
+        EXPECT_EQ(nameDialog->nameEdit->Text(), "Вася");
+        nameDialog->Window()->close();
     });
-    EXPECT_EQ(game.playerFile, "");
+    EXPECT_EQ(mainWindow->game().playerFile, "");
 }
 
 } // namespace

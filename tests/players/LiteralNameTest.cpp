@@ -2,8 +2,8 @@
 #include "game/GameState.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Modal.h"
-#include "windows/UGrokhty.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QWindow>
 
@@ -26,8 +26,8 @@ std::string ShownTitle(TForm& form) {
 TEST_P(LiteralNameTest, CaptionShowsTheNameAsTyped) {
     const std::string& name = GetParam().name;
     ASSERT_TRUE(Register(name).messages.empty());
-    EXPECT_EQ(ShownTitle(*Tkubik), MainCaption(name));
-    EXPECT_EQ(Tkubik->Caption(), MainCaption(name));
+    EXPECT_EQ(ShownTitle(*mainWindow), MainCaption(name));
+    EXPECT_EQ(mainWindow->Caption(), MainCaption(name));
 }
 
 TEST_P(LiteralNameTest, NotFoundMessageShowsTheNameAsTyped) {
@@ -37,14 +37,14 @@ TEST_P(LiteralNameTest, NotFoundMessageShowsTheNameAsTyped) {
 }
 
 TEST_P(LiteralNameTest, BestResultShowsTheNameAsTyped) {
-    game.recordName = GetParam().name;
-    game.recordMoney = 150;
+    mainWindow->game().recordName = GetParam().name;
+    mainWindow->game().recordMoney = 150;
     std::string shown;
     AnswerNextModal([&](QWidget* modal) {
-        shown = FRek->PRek->Caption();
+        shown = bestResultWindow->resultPanel->Caption();
         modal->close();
     });
-    Tkubik->MLuch->Click();
+    mainWindow->bestResultItem->Click();
     EXPECT_EQ(shown, GetParam().name + "     150 $");
 }
 

@@ -1,9 +1,9 @@
 #include "board/Pictures.h"
 #include "game/Captions.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -11,14 +11,14 @@
 namespace {
 
 QImage Mushroom() {
-    return Tkubik->Igrib->Widget()->grab().toImage();
+    return mainWindow->mushroomImage->Widget()->grab().toImage();
 }
 
 // The stake never left the file, so the bank empties: the reloaded pocket holds it.
 TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMushroom) {
     Register("Петя");
-    Tkubik->Stavka->Click();
-    DrawSlot(*Tkubik->Igrib, kGapeSlot);
+    mainWindow->stakeButton->Click();
+    mainWindow->board().pictures.Draw(*mainWindow->mushroomImage, kGapeSlot);
     const QImage mushroom = Mushroom();
     // Stored in other letters than typed, as a file system that ignores case would find it.
     WriteFile("Вася.dat", Bytes({5, 0, 0, 0, 0xC2, 0xC0, 0xD1, 0xDF, 0, 55, 0, 0, 0}));
@@ -31,39 +31,39 @@ TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMus
 
     EXPECT_EQ(visit.caption, "Вход в игру");
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(Tkubik->Caption(), MainCaption("Вася"));
-    EXPECT_EQ(game.playerName, "ВАСЯ");
-    EXPECT_EQ(game.playerFile, "Вася.dat");
-    EXPECT_EQ(game.pocket, 55u);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
+    EXPECT_EQ(mainWindow->game().playerName, "ВАСЯ");
+    EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
+    EXPECT_EQ(mainWindow->game().pocket, 55u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     EXPECT_EQ(Mushroom(), mushroom);
-    EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    55 $");
-    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    0 $");
-    EXPECT_EQ(FNew->EName->Text(), "");
-    EXPECT_TRUE(Tkubik->New->Enabled());
-    EXPECT_TRUE(Tkubik->Stavka->Enabled());
-    EXPECT_TRUE(Tkubik->Vse->Enabled());
-    EXPECT_FALSE(Tkubik->Brosok->Enabled());
+    EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    55 $");
+    EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
+    EXPECT_TRUE(mainWindow->newGameButton->Enabled());
+    EXPECT_TRUE(mainWindow->stakeButton->Enabled());
+    EXPECT_TRUE(mainWindow->allInButton->Enabled());
+    EXPECT_FALSE(mainWindow->throwButton->Enabled());
     EXPECT_EQ(TreeHere(), tree);
 }
 
 TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
     Register("Вася");
-    Tkubik->Stavka->Click();
+    mainWindow->stakeButton->Click();
     const Everything before = EverythingNow();
 
     const DialogVisit visit = LogIn("Петя");
 
     EXPECT_EQ(visit.messages, std::vector<std::string>{"Не могу найти игрока с именем - Петя !"});
-    EXPECT_EQ(FNew->EName->Text(), "");
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
     ExpectUnchanged(before);
-    ASSERT_TRUE(Tkubik->Brosok->Enabled());
+    ASSERT_TRUE(mainWindow->throwButton->Enabled());
 
-    Tkubik->Brosok->Click();
+    mainWindow->throwButton->Click();
     TickRoll(kThrowTicks);
-    ASSERT_FALSE(game.rolling);
-    const Money pocket = 10 + Returned(game.dice, 10);
-    EXPECT_EQ(game.pocket, pocket);
+    ASSERT_FALSE(mainWindow->game().rolling);
+    const Money pocket = 10 + Returned(mainWindow->game().dice, 10);
+    EXPECT_EQ(mainWindow->game().pocket, pocket);
     EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                            static_cast<unsigned char>(pocket), 0, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
@@ -72,20 +72,20 @@ TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
 // Staking everything and entering again as the same player makes no money.
 TEST_F(PlayersTest, LoginAgainAfterAStakeGivesBackThePocketOnlyOnce) {
     Register("Вася");
-    Tkubik->Vse->Click();
-    ASSERT_EQ(game.bank, 20u);
+    mainWindow->allInButton->Click();
+    ASSERT_EQ(mainWindow->game().bank, 20u);
     const std::string file = ReadFile("Вася.dat");
 
     const DialogVisit visit = LogIn("Вася");
 
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(game.pocket, 20u);
-    EXPECT_EQ(game.bank, 0u);
-    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    0 $");
+    EXPECT_EQ(mainWindow->game().pocket, 20u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
+    EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
     EXPECT_EQ(ReadFile("Вася.dat"), file);
-    Tkubik->Stavka->Click();
-    EXPECT_EQ(game.pocket, 10u);
-    EXPECT_EQ(game.bank, 10u);
+    mainWindow->stakeButton->Click();
+    EXPECT_EQ(mainWindow->game().pocket, 10u);
+    EXPECT_EQ(mainWindow->game().bank, 10u);
 }
 
 } // namespace

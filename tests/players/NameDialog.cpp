@@ -1,15 +1,15 @@
 #include "tests/players/NameDialog.h"
 
 #include "game/Utf8.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/Modal.h"
 #include "tests/support/State.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTest>
 
 TMenuItem* ItemFor(Menu menu) {
-    return menu == Menu::NewPlayer ? Tkubik->MNew : Tkubik->MOpen;
+    return menu == Menu::NewPlayer ? mainWindow->newPlayerItem : mainWindow->enterItem;
 }
 
 std::string NameOf(Menu menu) {
@@ -24,13 +24,13 @@ DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDial
     DialogVisit visit;
     AnswerNextModal(
         [&](QWidget* modal) {
-            EXPECT_EQ(modal, FNew->Window());
-            visit.caption = FNew->Caption();
+            EXPECT_EQ(modal, nameDialog->Window());
+            visit.caption = nameDialog->Caption();
             inDialog();
             // A dialog left open would wait for the player for ever.
             if (DialogOpen()) {
                 ADD_FAILURE() << "the name dialog is still open";
-                FNew->Window()->close();
+                nameDialog->Window()->close();
             }
         },
         "the name dialog");
@@ -46,31 +46,31 @@ void TypeText(QWidget* widget, const std::string& utf8) {
 }
 
 void PressOk() {
-    QTest::mouseClick(FNew->BOk->Widget(), Qt::LeftButton);
+    QTest::mouseClick(nameDialog->okButton->Widget(), Qt::LeftButton);
 }
 
 void EnterName(const std::string& name) {
-    TypeText(FNew->EName->Widget(), name);
-    EXPECT_EQ(FNew->EName->Text(), name);
+    TypeText(nameDialog->nameEdit->Widget(), name);
+    EXPECT_EQ(nameDialog->nameEdit->Text(), name);
     PressOk();
 }
 
 bool DialogOpen() {
     // A given result ends the dialog's loop once the current event is done.
-    return FNew->Window()->isVisible() && FNew->ModalResult() == mrNone;
+    return nameDialog->Window()->isVisible() && nameDialog->ModalResult() == mrNone;
 }
 
 Everything EverythingNow() {
-    const TTkubik& w = *Tkubik;
-    return {.state = game,
+    const TMainWindow& w = *mainWindow;
+    return {.state = mainWindow->game(),
             .files = TreeHere(),
             .window = {.caption = w.Caption(),
-                       .pocket = w.Karman->Caption(),
-                       .bank = w.Bank->Caption(),
-                       .newOn = w.New->Enabled(),
-                       .throwOn = w.Brosok->Enabled(),
-                       .stakeOn = w.Stavka->Enabled(),
-                       .allOn = w.Vse->Enabled()}};
+                       .pocket = w.pocketLabel->Caption(),
+                       .bank = w.bankPanel->Caption(),
+                       .newOn = w.newGameButton->Enabled(),
+                       .throwOn = w.throwButton->Enabled(),
+                       .stakeOn = w.stakeButton->Enabled(),
+                       .allOn = w.allInButton->Enabled()}};
 }
 
 void ExpectUnchanged(const Everything& before) {
@@ -87,9 +87,9 @@ void PlayersTest::SetUp() {
 
 DialogVisit PlayersTest::Register(const std::string& name, Answer answer) {
     const auto enter = [&name] { EnterName(name); };
-    return VisitNameDialog(Tkubik->MNew, enter, answer);
+    return VisitNameDialog(mainWindow->newPlayerItem, enter, answer);
 }
 
 DialogVisit PlayersTest::LogIn(const std::string& name) {
-    return VisitNameDialog(Tkubik->MOpen, [&] { EnterName(name); });
+    return VisitNameDialog(mainWindow->enterItem, [&] { EnterName(name); });
 }

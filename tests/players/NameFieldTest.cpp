@@ -1,4 +1,4 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 
 #include <QApplication>
@@ -24,7 +24,7 @@ class NameFieldTest : public PlayersTest, public testing::WithParamInterface<Fie
 // file can store, and no control character.
 TEST_P(NameFieldTest, TakesOnlyWhatAPlayerFileCanHold) {
     const FieldEdit& edit = GetParam();
-    auto* field = static_cast<QLineEdit*>(FNew->EName->Widget());
+    auto* field = static_cast<QLineEdit*>(nameDialog->nameEdit->Widget());
     field->setText(QString::fromStdString(edit.before));
     const QString text = QString::fromStdString(edit.text);
     switch (edit.input) {
@@ -40,7 +40,7 @@ TEST_P(NameFieldTest, TakesOnlyWhatAPlayerFileCanHold) {
         field->insert(text);
         break;
     }
-    EXPECT_EQ(FNew->EName->Text(), edit.after);
+    EXPECT_EQ(nameDialog->nameEdit->Text(), edit.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,11 +2,11 @@
 #include "game/FileMessages.h"
 #include "game/PlayerClaim.h"
 #include "game/SaveFiles.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/RuntimeDir.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,7 +27,7 @@ class PlayingElsewhereTest : public PlayersTest, public testing::WithParamInterf
 TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     WriteFile("Вася.dat", kVasya);
     Register("Петя");
-    Tkubik->Stavka->Click();
+    mainWindow->stakeButton->Click();
     std::optional<PlayerClaim> otherGame(std::in_place, "Вася.dat");
     ASSERT_FALSE(otherGame->TakenElsewhere());
     const Everything before = EverythingNow();
@@ -35,14 +35,14 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     const DialogVisit refused = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
 
     EXPECT_EQ(refused.messages, std::vector<std::string>{"Игрок Вася уже играет в другом окне!"});
-    EXPECT_EQ(FNew->EName->Text(), "");
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
     ExpectUnchanged(before);
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
 
     otherGame.reset();
     VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
-    EXPECT_EQ(game.playerFile, "Вася.dat");
-    EXPECT_EQ(Tkubik->Caption(), MainCaption("Вася"));
+    EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
+    EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
     // Taking Вася let Петя go, and the window holds Вася now.
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
@@ -60,7 +60,7 @@ TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
 
         const DialogVisit entered = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
 
-        EXPECT_EQ(game.playerFile, "Вася.dat");
+        EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
         const std::string told = StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock");
         EXPECT_EQ(std::count(entered.messages.begin(), entered.messages.end(), told),
                   privateFolder ? 0 : 1);
@@ -83,22 +83,23 @@ TEST_F(PlayersTest, UnguardedBestResultIsKeptAndToldOnce) {
     const std::string record = ReadFile("rekord.rek");
     std::vector<std::string> told, expected;
     for (int i = 0; i < 3; ++i) {
-        if (game.pocket < 10) Tkubik->NewClick();
+        if (mainWindow->game().pocket < 10) mainWindow->onNewGame();
         StakeAndThrow();
         for (const std::string& message : MessagesDuring([] { TickRoll(kThrowTicks); })) {
             told.push_back(message.substr(0, message.find('\n')));
-            expected.push_back("Рекорд " + std::to_string(game.recordMoney) +
+            expected.push_back("Рекорд " + std::to_string(mainWindow->game().recordMoney) +
                                " $ пока не сохранён!");
         }
-        EXPECT_TRUE(game.recordUnsaved);
+        EXPECT_TRUE(mainWindow->game().recordUnsaved);
         EXPECT_EQ(ReadFile("rekord.rek"), record);
-        EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
+        EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", mainWindow->game().pocket));
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(told, std::vector<std::string>{expected.front()});
-    const std::vector<std::string> closing = MessagesDuring([] { Tkubik->Window()->close(); });
+    const std::vector<std::string> closing = MessagesDuring([] { mainWindow->Window()->close(); });
     ASSERT_EQ(closing.size(), 1u);
-    EXPECT_NE(closing[0].find("рекорд " + std::to_string(game.recordMoney) + " $ не сохранён"),
+    EXPECT_NE(closing[0].find("рекорд " + std::to_string(mainWindow->game().recordMoney) +
+                              " $ не сохранён"),
               std::string::npos)
         << closing[0];
     EXPECT_EQ(ReadFile("rekord.rek"), record);
@@ -113,22 +114,23 @@ TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows
                                  std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     WriteFile("Вася.dat", kVasya);
     VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
-    ASSERT_EQ(game.playerFile, "Вася.dat");
-    Tkubik->NewClick();
+    ASSERT_EQ(mainWindow->game().playerFile, "Вася.dat");
+    mainWindow->onNewGame();
     StakeAndThrow();
     MessagesDuring([] { TickRoll(kThrowTicks); });
-    ASSERT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", game.pocket));
+    ASSERT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", mainWindow->game().pocket));
 
     const std::string otherWindows = PlayerFileBytes("Вася", 990);
     WriteFile("Вася.dat", otherWindows);
-    if (game.pocket < 10) Tkubik->NewClick();
+    if (mainWindow->game().pocket < 10) mainWindow->onNewGame();
     StakeAndThrow();
     const std::vector<std::string> told = MessagesDuring([] { TickRoll(kThrowTicks); });
     EXPECT_EQ(ReadFile("Вася.dat"), otherWindows);
-    EXPECT_TRUE(game.playerUnsaved);
+    EXPECT_TRUE(mainWindow->game().playerUnsaved);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("в другом окне"), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find(std::to_string(game.pocket) + " $ не сохранён"), std::string::npos)
+    EXPECT_NE(told[0].find(std::to_string(mainWindow->game().pocket) + " $ не сохранён"),
+              std::string::npos)
         << told[0];
 }
 
@@ -136,8 +138,8 @@ TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows
 TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
     Register("Петя");
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
-    delete Tkubik;
-    Tkubik = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
 }
 

@@ -1,7 +1,7 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Modal.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <filesystem>
 
@@ -30,14 +30,14 @@ class RefusedNameTest : public PlayersTest, public testing::WithParamInterface<R
 TEST_P(RefusedNameTest, ShowsItsMessageAndChangesNothingButTheField) {
     const Refusal& row = GetParam();
     Register("Игрок");
-    Tkubik->Stavka->Click();
+    mainWindow->stakeButton->Click();
     WriteTree(row.files);
     const Everything before = EverythingNow();
 
     const DialogVisit visit = VisitNameDialog(ItemFor(row.menu), [&] {
-        if (row.entry == Entry::Typed) TypeText(FNew->EName->Widget(), row.name);
-        if (row.entry == Entry::Set) FNew->EName->SetText(row.name);
-        EXPECT_EQ(FNew->EName->Text(), row.name);
+        if (row.entry == Entry::Typed) TypeText(nameDialog->nameEdit->Widget(), row.name);
+        if (row.entry == Entry::Set) nameDialog->nameEdit->SetText(row.name);
+        EXPECT_EQ(nameDialog->nameEdit->Text(), row.name);
         PressOk();
     });
 
@@ -51,7 +51,7 @@ TEST_P(RefusedNameTest, ShowsItsMessageAndChangesNothingButTheField) {
         mention.replace(mention.find("{dir}"), 5, std::filesystem::current_path().string());
         EXPECT_NE(message.find(mention), std::string::npos) << message;
     }
-    EXPECT_EQ(FNew->EName->Text(), "");
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
     ExpectUnchanged(before);
 }
 
@@ -110,15 +110,15 @@ TEST_P(UnsafeNameTest, RegisteringSaysWhyAndTheDialogComesBackWithTheName) {
     WriteTree({{unsafe.name + ".dat", kGood}});
     const Everything before = EverythingNow();
     std::string cameBackWith;
-    const DialogVisit visit = VisitNameDialog(Tkubik->MNew, [&] {
+    const DialogVisit visit = VisitNameDialog(mainWindow->newPlayerItem, [&] {
         AnswerNextModal(
             [&](QWidget*) {
-                cameBackWith = FNew->EName->Text();
-                FNew->Window()->close();
+                cameBackWith = nameDialog->nameEdit->Text();
+                nameDialog->Window()->close();
             },
             "the name dialog again");
-        if (unsafe.entry == Entry::Typed) TypeText(FNew->EName->Widget(), unsafe.name);
-        if (unsafe.entry == Entry::Set) FNew->EName->SetText(unsafe.name);
+        if (unsafe.entry == Entry::Typed) TypeText(nameDialog->nameEdit->Widget(), unsafe.name);
+        if (unsafe.entry == Entry::Set) nameDialog->nameEdit->SetText(unsafe.name);
         PressOk();
     });
     ASSERT_EQ(visit.messages.size(), 1u);
@@ -127,7 +127,7 @@ TEST_P(UnsafeNameTest, RegisteringSaysWhyAndTheDialogComesBackWithTheName) {
     for (const char* reason : {"«/»", "«\\»", "управляющих", "«..»", "Исправьте имя"})
         EXPECT_NE(message.find(reason), std::string::npos) << reason << " in " << message;
     EXPECT_EQ(cameBackWith, unsafe.name);
-    EXPECT_EQ(FNew->EName->Text(), "") << "the refused name stays after the close box";
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "") << "the refused name stays after the close box";
     ExpectUnchanged(before);
 }
 

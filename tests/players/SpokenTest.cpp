@@ -2,7 +2,7 @@
 // anyone has entered, where the focus rests tells how to begin.
 #include "tests/players/NameDialog.h"
 #include "tests/support/Reader.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ struct EnterCase {
 class SpokenTest : public PlayersTest, public testing::WithParamInterface<EnterCase> {};
 
 std::string Said() {
-    return ReaderNotice(Tkubik->Window())->text(QAccessible::Name).toStdString();
+    return ReaderNotice(mainWindow->Window())->text(QAccessible::Name).toStdString();
 }
 
 std::string RestingHint() {
-    return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
+    return ReaderView(mainWindow->Widget())->text(QAccessible::Description).toStdString();
 }
 
 TEST_P(SpokenTest, EnteringTellsWhoseGameAndTheMoneyAndEndsTheHint) {

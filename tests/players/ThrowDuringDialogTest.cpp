@@ -1,7 +1,7 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/players/NameDialog.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 namespace {
 
@@ -13,22 +13,22 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     Money pocket = 0;
     std::string fileDuringDialog;
 
-    const DialogVisit visit = VisitNameDialog(Tkubik->MNew, [&] {
-        TypeText(FNew->EName->Widget(), "Петя");
+    const DialogVisit visit = VisitNameDialog(mainWindow->newPlayerItem, [&] {
+        TypeText(nameDialog->nameEdit->Widget(), "Петя");
         TickRoll(kThrowTicks);
-        EXPECT_FALSE(game.rolling);
-        pocket = 10 + Returned(game.dice, 10);
+        EXPECT_FALSE(mainWindow->game().rolling);
+        pocket = 10 + Returned(mainWindow->game().dice, 10);
         fileDuringDialog = ReadFile("Вася.dat");
-        FNew->Window()->close();
+        nameDialog->Window()->close();
     });
 
     EXPECT_TRUE(visit.messages.empty());
     EXPECT_EQ(fileDuringDialog, Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                        static_cast<unsigned char>(pocket), 0, 0, 0}));
-    EXPECT_EQ(game.pocket, pocket);
-    EXPECT_EQ(game.bank, 0u);
-    EXPECT_EQ(game.playerName, "Вася");
-    EXPECT_EQ(FNew->EName->Text(), "Петя");
+    EXPECT_EQ(mainWindow->game().pocket, pocket);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
+    EXPECT_EQ(mainWindow->game().playerName, "Вася");
+    EXPECT_EQ(nameDialog->nameEdit->Text(), "Петя");
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
 }
 
@@ -43,14 +43,14 @@ TEST_F(PlayersTest, ThrowRollingAcrossALoginSettlesOnAnEmptyBank) {
     WriteFile("Петя.dat", petya);
 
     ASSERT_TRUE(LogIn("Петя").messages.empty());
-    EXPECT_TRUE(game.rolling);
-    EXPECT_EQ(game.bank, 0u);
+    EXPECT_TRUE(mainWindow->game().rolling);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
     TickRoll(kThrowTicks - 5);
 
-    EXPECT_FALSE(game.rolling);
-    EXPECT_EQ(game.pocket, 55u);
-    EXPECT_EQ(game.bank, 0u);
-    EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    55 $");
+    EXPECT_FALSE(mainWindow->game().rolling);
+    EXPECT_EQ(mainWindow->game().pocket, 55u);
+    EXPECT_EQ(mainWindow->game().bank, 0u);
+    EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    55 $");
     EXPECT_EQ(ReadFile("Петя.dat"), petya);
     EXPECT_EQ(ReadFile("Вася.dat"), vasya);
 }

@@ -3,7 +3,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <cstdio>
 #include <random>
@@ -20,26 +20,27 @@ protected:
     // Stakes as a player might: one to three steps, or everything; a broke player
     // starts a new game first.
     void Stake() {
-        if (game.pocket == 0) {
-            Tkubik->NewClick();
-            ASSERT_EQ(game.pocket, 20u);
-            ASSERT_EQ(game.bank, 0u);
+        if (mainWindow->game().pocket == 0) {
+            mainWindow->onNewGame();
+            ASSERT_EQ(mainWindow->game().pocket, 20u);
+            ASSERT_EQ(mainWindow->game().bank, 0u);
         }
-        if (choice_(player_) == 0) return Tkubik->VseClick();
+        if (choice_(player_) == 0) return mainWindow->onAllIn();
         const int steps = 1 + choice_(player_) % 3;
         for (int i = 0; i < steps; ++i)
-            Tkubik->StavkaClick();
+            mainWindow->onStake();
     }
 
     // Loading the files back must give exactly what the game holds.
     static void ExpectFilesHoldTheGame() {
         GameState loaded;
-        ASSERT_EQ(LoadPlayer(loaded, std::fopen(game.playerFile.c_str(), "rb")), LoadResult::Ok);
+        ASSERT_EQ(LoadPlayer(loaded, std::fopen(mainWindow->game().playerFile.c_str(), "rb")),
+                  LoadResult::Ok);
         ASSERT_EQ(LoadRecord(loaded), LoadResult::Ok);
-        ASSERT_EQ(loaded.playerName, game.playerName);
-        ASSERT_EQ(loaded.pocket, game.pocket);
-        ASSERT_EQ(loaded.recordName, game.recordName);
-        ASSERT_EQ(loaded.recordMoney, game.recordMoney);
+        ASSERT_EQ(loaded.playerName, mainWindow->game().playerName);
+        ASSERT_EQ(loaded.pocket, mainWindow->game().pocket);
+        ASSERT_EQ(loaded.recordName, mainWindow->game().recordName);
+        ASSERT_EQ(loaded.recordMoney, mainWindow->game().recordMoney);
     }
 
     std::mt19937 player_{20240601u + static_cast<unsigned>(GetParam())};
@@ -54,17 +55,18 @@ TEST_P(SoakTest, EveryThrowPaysByItsDiceAndIsSaved) {
     const auto soak = [&] {
         for (int i = 0; i < kThrowsPerRun; ++i) {
             ASSERT_NO_FATAL_FAILURE(Stake());
-            const Money pocket = game.pocket, bank = game.bank, record = game.recordMoney;
+            const Money pocket = mainWindow->game().pocket, bank = mainWindow->game().bank,
+                        record = mainWindow->game().recordMoney;
             ASSERT_GT(bank, 0u);
-            Tkubik->Brosok->Click();
+            mainWindow->throwButton->Click();
             TickRoll(kThrowTicks);
-            ASSERT_FALSE(game.rolling);
-            const Money returned = Returned(game.dice, bank);
-            ASSERT_EQ(game.pocket, pocket + returned) << "throw " << i;
-            ASSERT_EQ(game.bank, 0u);
-            ASSERT_EQ(game.recordMoney, std::max(record, game.pocket));
-            if (game.recordMoney > record) {
-                ASSERT_EQ(game.recordName, "Вася");
+            ASSERT_FALSE(mainWindow->game().rolling);
+            const Money returned = Returned(mainWindow->game().dice, bank);
+            ASSERT_EQ(mainWindow->game().pocket, pocket + returned) << "throw " << i;
+            ASSERT_EQ(mainWindow->game().bank, 0u);
+            ASSERT_EQ(mainWindow->game().recordMoney, std::max(record, mainWindow->game().pocket));
+            if (mainWindow->game().recordMoney > record) {
+                ASSERT_EQ(mainWindow->game().recordName, "Вася");
             }
             ASSERT_NO_FATAL_FAILURE(ExpectFilesHoldTheGame()) << "throw " << i;
             if (returned == 0)
@@ -79,7 +81,7 @@ TEST_P(SoakTest, EveryThrowPaysByItsDiceAndIsSaved) {
     EXPECT_GT(pairs, 100);
     EXPECT_GT(lost, 100);
     std::printf("%d throws soaked: %d triples, %d pairs, %d lost; best result %u\n",
-                triples + pairs + lost, triples, pairs, lost, game.recordMoney);
+                triples + pairs + lost, triples, pairs, lost, mainWindow->game().recordMoney);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SoakTest, testing::Range(0, kRuns));

@@ -20,9 +20,9 @@ void GameWindowsTest::CreateWindows() {
         if (form->OnCreate) form->OnCreate();
     });
     // As the application does with the first form it makes.
-    SetMainWindow(Tkubik->Window());
-    Tkubik->Timer1->SetEnabled(false);
-    Tkubik->Timer2->SetEnabled(false);
+    SetMainWindow(mainWindow->Window());
+    mainWindow->blinkTimer->SetEnabled(false);
+    mainWindow->rollTimer->SetEnabled(false);
 }
 
 // The last window made goes first.
@@ -35,5 +35,6 @@ void GameWindowsTest::TearDown() {
 }
 
 std::array<TButton*, 5> MainWindowButtons() {
-    return {Tkubik->New, Tkubik->Brosok, Tkubik->Exit, Tkubik->Stavka, Tkubik->Vse};
+    return {mainWindow->newGameButton, mainWindow->throwButton, mainWindow->exitButton,
+            mainWindow->stakeButton, mainWindow->allInButton};
 }

@@ -1,7 +1,5 @@
 #include "tests/support/PlayDir.h"
 
-#include "game/GameState.h"
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -17,7 +15,6 @@ void PlayDirTest::SetUp() {
     runtime_.emplace(fs::temp_directory_path());
     previous_ = fs::current_path();
     fs::current_path(dir_);
-    game = GameState{};
 }
 
 void PlayDirTest::TearDown() {

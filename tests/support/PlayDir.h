@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-// Each test runs in a fresh, empty play directory with a fresh game state, because
+// Each test runs in a fresh, empty play directory, because
 // the game reads and writes its files in the current directory. It has a runtime directory
 // of its own beside it too: the game's private locks there are named after the play
 // directory's inode, which a test running at the same time may get once this one is gone.

@@ -1,6 +1,6 @@
 #include "tests/support/Throws.h"
 
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <map>
 #include <set>
@@ -13,18 +13,18 @@ Money Returned(const std::array<std::int32_t, 3>& dice, Money bank) {
 }
 
 void StartPlaying(const std::string& name) {
-    game.playerName = name;
-    game.playerFile = name + ".dat";
-    Tkubik->NewClick();
+    mainWindow->game().playerName = name;
+    mainWindow->game().playerFile = name + ".dat";
+    mainWindow->onNewGame();
 }
 
 void StakeAndThrow(int steps) {
     for (int i = 0; i < steps; ++i)
-        Tkubik->Stavka->Click();
-    Tkubik->Brosok->Click();
+        mainWindow->stakeButton->Click();
+    mainWindow->throwButton->Click();
 }
 
 void TickRoll(int ticks) {
     for (int tick = 0; tick < ticks; ++tick)
-        Tkubik->Timer2Timer();
+        mainWindow->onRollTick();
 }

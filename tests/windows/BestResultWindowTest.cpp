@@ -1,10 +1,10 @@
+#include "windows/BestResultWindow.h"
 #include "game/GameState.h"
 #include "game/Random.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
-#include "windows/URek.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,30 +28,32 @@ protected:
         AnswerNextModal(
             [&](QWidget* modal) {
                 shown = modal;
-                text = FRek->PRek->Caption();
+                text = bestResultWindow->resultPanel->Caption();
                 during();
-                EXPECT_EQ(FRek->PRek->Caption(), text) << "refreshed while open";
+                EXPECT_EQ(bestResultWindow->resultPanel->Caption(), text) << "refreshed while open";
                 modal->close();
             },
             "the best-result window");
-        Tkubik->MLuch->Click();
-        EXPECT_EQ(shown, FRek->Window());
-        EXPECT_FALSE(FRek->Window()->isVisible());
+        mainWindow->bestResultItem->Click();
+        EXPECT_EQ(shown, bestResultWindow->Window());
+        EXPECT_FALSE(bestResultWindow->Window()->isVisible());
         return text;
     }
 };
 
 TEST_F(BestResultWindowTest, GreenWindowOfFixedSize) {
-    EXPECT_EQ(FRek->Caption(), "Лучший результат! :))");
-    EXPECT_EQ(FRek->Color(), clGreen);
-    EXPECT_EQ(FRek->Widget()->size(), QSize(334, 77));
-    EXPECT_EQ(FRek->Window()->minimumSize(), FRek->Window()->maximumSize());
-    EXPECT_FALSE(FRek->Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(QRect(FRek->PRek->Widget()->mapTo(FRek->Widget(), QPoint(0, 0)),
-                    FRek->PRek->Widget()->size()),
+    EXPECT_EQ(bestResultWindow->Caption(), "Лучший результат! :))");
+    EXPECT_EQ(bestResultWindow->Color(), clGreen);
+    EXPECT_EQ(bestResultWindow->Widget()->size(), QSize(334, 77));
+    EXPECT_EQ(bestResultWindow->Window()->minimumSize(), bestResultWindow->Window()->maximumSize());
+    EXPECT_FALSE(bestResultWindow->Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(QRect(bestResultWindow->resultPanel->Widget()->mapTo(bestResultWindow->Widget(),
+                                                                   QPoint(0, 0)),
+                    bestResultWindow->resultPanel->Widget()->size()),
               QRect(0, 0, 334, 77));
-    EXPECT_EQ(FRek->PRek->Color(), clGreen);
-    EXPECT_EQ(FRek->PRek->Widget()->palette().color(QPalette::WindowText), ToQColor(clRed));
+    EXPECT_EQ(bestResultWindow->resultPanel->Color(), clGreen);
+    EXPECT_EQ(bestResultWindow->resultPanel->Widget()->palette().color(QPalette::WindowText),
+              ToQColor(clRed));
 }
 
 TEST_F(BestResultWindowTest, ShowsHolderAndAmountHeldInMemory) {
@@ -62,8 +64,8 @@ TEST_F(BestResultWindowTest, ShowsHolderAndAmountHeldInMemory) {
     };
     for (const Case& c : {Case{"Test", 150, "Test     150 $"}, Case{"", 0, "     0 $"},
                           Case{"Вася", 4294967295u, "Вася     4294967295 $"}}) {
-        game.recordName = c.holder;
-        game.recordMoney = c.money;
+        mainWindow->game().recordName = c.holder;
+        mainWindow->game().recordMoney = c.money;
         EXPECT_EQ(ShownText(), c.text);
     }
 }
@@ -74,8 +76,8 @@ TEST_F(BestResultWindowTest, ResultBeatenWhileOpenShowsNextTime) {
     TickRoll(kThrowTicks - 1);
     // The throw settles while the window is open: its text stays as it was.
     EXPECT_EQ(ShownText([] { TickRoll(1); }), "     0 $");
-    ASSERT_FALSE(game.rolling);
-    EXPECT_EQ(game.recordMoney, 30u);
+    ASSERT_FALSE(mainWindow->game().rolling);
+    EXPECT_EQ(mainWindow->game().recordMoney, 30u);
     EXPECT_EQ(ShownText(), "Тест     30 $");
 }
 
@@ -85,24 +87,24 @@ TEST_F(BestResultWindowTest, ResultBeatenWhileOpenShowsNextTime) {
 TEST_F(BestResultWindowTest, HolderNamedWithMarkupShowsLiterally) {
     for (const char* holder : {"<b>x</b>", "<i>&amp;", "a<br>b"}) {
         SCOPED_TRACE(holder);
-        game.recordName = holder;
-        game.recordMoney = 5;
+        mainWindow->game().recordName = holder;
+        mainWindow->game().recordMoney = 5;
         QImage shown, expected;
         AnswerNextModal([&](QWidget* modal) {
-            QWidget* panel = FRek->PRek->Widget();
+            QWidget* panel = bestResultWindow->resultPanel->Widget();
             shown = panel->grab().toImage();
-            const std::string text = FRek->PRek->Caption();
-            FRek->PRek->SetCaption("");
+            const std::string text = bestResultWindow->resultPanel->Caption();
+            bestResultWindow->resultPanel->SetCaption("");
             expected = panel->grab().toImage();
             QPainter painter(&expected);
             painter.setFont(panel->font());
             painter.setPen(panel->palette().color(QPalette::WindowText));
-            painter.drawText(FRek->PRek->ClientRect(), Qt::AlignCenter,
+            painter.drawText(bestResultWindow->resultPanel->ClientRect(), Qt::AlignCenter,
                              QString::fromStdString(text));
             painter.end();
             modal->close();
         });
-        Tkubik->MLuch->Click();
+        mainWindow->bestResultItem->Click();
         ASSERT_FALSE(shown.isNull());
         EXPECT_TRUE(shown == expected) << "the panel drew the name otherwise than as its letters";
     }

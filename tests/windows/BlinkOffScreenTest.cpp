@@ -2,7 +2,7 @@
 #include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTest>
 #include <QWidget>
@@ -28,21 +28,22 @@ protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
         CreateWindows();
-        Tkubik->Timer1->SetClock([this] { return now_; });
-        Tkubik->Timer1->SetEnabled(true);
-        Tkubik->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Tkubik->Window()));
+        mainWindow->blinkTimer->SetClock([this] { return now_; });
+        mainWindow->blinkTimer->SetEnabled(true);
+        mainWindow->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow->Window()));
     }
 
     // Off the screen from at to back, both counted from the timer's start.
     void AwayBetween(Ms at, Ms back) {
         now_ = kStart + at;
-        GetParam().leave(*Tkubik->Window());
-        EXPECT_TRUE(Tkubik->Timer1->Asleep()) << "off the screen at " << at.count() << " ms";
+        GetParam().leave(*mainWindow->Window());
+        EXPECT_TRUE(mainWindow->blinkTimer->Asleep())
+            << "off the screen at " << at.count() << " ms";
         now_ = kStart + back;
-        GetParam().comeBack(*Tkubik->Window());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Tkubik->Window()));
-        EXPECT_FALSE(Tkubik->Timer1->Asleep()) << "back at " << back.count() << " ms";
+        GetParam().comeBack(*mainWindow->Window());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mainWindow->Window()));
+        EXPECT_FALSE(mainWindow->blinkTimer->Asleep()) << "back at " << back.count() << " ms";
     }
 
     static constexpr TTimerSchedule::Clock::time_point kStart{std::chrono::hours(1)};
@@ -52,27 +53,27 @@ protected:
 TEST_P(BlinkOffScreenTest, KeepsTheOrderOfFacesAcrossItsAbsences) {
     // The blinks at 2 and 4 s show the looking faces 7 and 8.
     AwayBetween(Ms(500), Ms(4300));
-    EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{8});
+    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{8});
     // The one at 6 s shows 7.
     AwayBetween(Ms(4500), Ms(6200));
-    EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{7});
+    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{7});
     // Away between two blinks, the mushroom keeps the face a throw gave it until the next.
-    DrawSlot(*Tkubik->Igrib, kGapeSlot);
+    mainWindow->board().pictures.Draw(*mainWindow->mushroomImage, kGapeSlot);
     AwayBetween(Ms(6400), Ms(7000));
-    EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{kGapeSlot});
+    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{kGapeSlot});
     // Away over the blinks at 8, 10, 12 and 14 s: 8, 7, 8, 7.
     AwayBetween(Ms(7050), Ms(14'100));
-    EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{7});
+    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{7});
     // Over an odd number of them, at 16, 18 and 20 s: 8, 7, 8.
     AwayBetween(Ms(14'200), Ms(20'300));
-    EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{8});
+    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{8});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, BlinkOffScreenTest,
     ::testing::Values(OffScreen{.label = "Hidden",
                                 .leave = [](QWidget& window) { window.hide(); },
-                                .comeBack = [](QWidget&) { Tkubik->Show(); }},
+                                .comeBack = [](QWidget&) { mainWindow->Show(); }},
                       OffScreen{.label = "Minimised",
                                 .leave = [](QWidget& window) { window.showMinimized(); },
                                 .comeBack = [](QWidget& window) { window.showNormal(); }}),

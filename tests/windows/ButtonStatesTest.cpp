@@ -6,7 +6,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Throws.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <functional>
 
@@ -32,10 +32,10 @@ class ShowButtonsTest : public ButtonStatesTest, public testing::WithParamInterf
 TEST_P(ShowButtonsTest, SetsTheFourButtonsOfItsState) {
     for (ButtonState from :
          {ButtonState::NoPlayer, ButtonState::Ready, ButtonState::Staked, ButtonState::Rolling}) {
-        ShowButtons(Tkubik->board(), from);
-        ShowButtons(Tkubik->board(), GetParam().state);
+        ShowButtons(mainWindow->board(), from);
+        ShowButtons(mainWindow->board(), GetParam().state);
         EXPECT_EQ(GameButtonStates(), GetParam().buttons) << "from " << int(from);
-        EXPECT_TRUE(Tkubik->Exit->Enabled());
+        EXPECT_TRUE(mainWindow->exitButton->Enabled());
     }
 }
 
@@ -61,11 +61,11 @@ TEST_P(StepsTest, LeaveTheButtonsOfTheStateTheyReach) {
 
 // A game button by its field in the game's window. The alias keeps the member pointer's
 // declarator where Debian 12's and 13's clang-format lay it out alike.
-using GameButton = TButton* TTkubik::*;
+using GameButton = TButton* TMainWindow::*;
 
 void Press(GameButton button, int times = 1) {
     for (int i = 0; i < times; ++i)
-        (Tkubik->*button)->Click();
+        (mainWindow->*button)->Click();
 }
 
 void Settle() {
@@ -79,54 +79,56 @@ INSTANTIATE_TEST_SUITE_P(Steps, StepsTest,
                                          StepsCase{"Staked",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       Press(&TTkubik::Stavka);
+                                                       Press(&TMainWindow::stakeButton);
                                                    },
                                                    kStaked},
                                          StepsCase{"StakedEverything",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       Press(&TTkubik::Vse);
+                                                       Press(&TMainWindow::allInButton);
                                                    },
                                                    kStaked},
                                          StepsCase{"StakeRefusedStaysReady",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       game.pocket = 0;
-                                                       Press(&TTkubik::Stavka);
-                                                       Press(&TTkubik::Vse);
+                                                       mainWindow->game().pocket = 0;
+                                                       Press(&TMainWindow::stakeButton);
+                                                       Press(&TMainWindow::allInButton);
                                                    },
                                                    kReady},
                                          StepsCase{"Rolling",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       Press(&TTkubik::Stavka);
-                                                       Press(&TTkubik::Brosok);
+                                                       Press(&TMainWindow::stakeButton);
+                                                       Press(&TMainWindow::throwButton);
                                                    },
                                                    kRolling},
                                          StepsCase{"Settled",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       Press(&TTkubik::Stavka);
-                                                       Press(&TTkubik::Brosok);
+                                                       Press(&TMainWindow::stakeButton);
+                                                       Press(&TMainWindow::throwButton);
                                                        Settle();
                                                    },
                                                    kReady},
                                          StepsCase{"NewWhileStaked",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       Press(&TTkubik::Stavka, 2);
-                                                       Press(&TTkubik::New);
+                                                       Press(&TMainWindow::stakeButton, 2);
+                                                       Press(&TMainWindow::newGameButton);
                                                    },
                                                    kReady},
                                          StepsCase{"StakedAfterAnEntryDuringTheRoll",
                                                    [] {
                                                        StartPlaying("Тест");
-                                                       Press(&TTkubik::Stavka);
-                                                       Press(&TTkubik::Brosok);
+                                                       Press(&TMainWindow::stakeButton);
+                                                       Press(&TMainWindow::throwButton);
                                                        // What a registration in the middle of the
                                                        // throw does.
-                                                       NewGame(Tkubik->board(), game);
-                                                       Press(&TTkubik::Stavka);
+                                                       StartGame(mainWindow->game());
+                                                       ShowNewGame(mainWindow->board(),
+                                                                   mainWindow->game());
+                                                       Press(&TMainWindow::stakeButton);
                                                    },
                                                    kStaked}),
                          ByLabel);

@@ -1,9 +1,9 @@
+#include "windows/HelpWindow.h"
 #include "game/Captions.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
+#include "windows/MainWindow.h"
 
 #include <QVariant>
 
@@ -20,21 +20,21 @@ protected:
 };
 
 TEST_F(HelpWindowTest, GreyWindowHoldsTheMemoInsideItsBorder) {
-    EXPECT_EQ(FHelp->Caption(), "Help");
-    EXPECT_EQ(FHelp->Color(), clGray);
-    EXPECT_EQ(FHelp->Widget()->size(), QSize(401, 409));
-    EXPECT_EQ(FHelp->Window()->minimumSize(), QSize(415, 423));
-    EXPECT_EQ(FHelp->Window()->maximumSize(), QSize(415, 423));
-    const QWidget* memo = FHelp->Memo1->Widget();
-    EXPECT_EQ(QRect(memo->mapTo(FHelp->Window(), QPoint(0, 0)), memo->size()),
+    EXPECT_EQ(helpWindow->Caption(), "Help");
+    EXPECT_EQ(helpWindow->Color(), clGray);
+    EXPECT_EQ(helpWindow->Widget()->size(), QSize(401, 409));
+    EXPECT_EQ(helpWindow->Window()->minimumSize(), QSize(415, 423));
+    EXPECT_EQ(helpWindow->Window()->maximumSize(), QSize(415, 423));
+    const QWidget* memo = helpWindow->rulesMemo->Widget();
+    EXPECT_EQ(QRect(memo->mapTo(helpWindow->Window(), QPoint(0, 0)), memo->size()),
               QRect(7, 7, 401, 409));
-    EXPECT_EQ(FHelp->Memo1->Color(), clSilver);
+    EXPECT_EQ(helpWindow->rulesMemo->Color(), clSilver);
     EXPECT_TRUE(memo->property("readOnly").toBool());
-    EXPECT_FALSE(FHelp->Window()->isVisible());
+    EXPECT_FALSE(helpWindow->Window()->isVisible());
 }
 
 TEST_F(HelpWindowTest, MemoShowsTheHelpText) {
-    EXPECT_EQ(MemoLines(*FHelp->Memo1), kHelpLines);
+    EXPECT_EQ(MemoLines(*helpWindow->rulesMemo), kHelpLines);
 }
 
 // The rules and the credits each end in a line of stars; the version is the fourth line, and
@@ -61,9 +61,9 @@ TEST_F(HelpWindowTest, MenuItemShowsItModallyUntilClosed) {
             modal->close();
         },
         "the help window");
-    Tkubik->MHelp->Click();
-    EXPECT_EQ(shown, FHelp->Window());
-    EXPECT_FALSE(FHelp->Window()->isVisible());
+    mainWindow->helpItem->Click();
+    EXPECT_EQ(shown, helpWindow->Window());
+    EXPECT_FALSE(helpWindow->Window()->isVisible());
 }
 
 } // namespace

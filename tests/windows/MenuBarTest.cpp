@@ -7,8 +7,8 @@
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
         CreateWindows();
-        Tkubik->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Tkubik->Window()));
+        mainWindow->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->Window()));
         StartPlaying("Вася");
     }
 };
@@ -37,14 +37,14 @@ struct Key {
 };
 
 void Press(const Key& key) {
-    QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), key.key,
+    QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), key.key,
                         QString::fromUtf8(key.text), key.modifiers);
     QCoreApplication::processEvents();
 }
 
 // What the bar shows: the title of the open menu, or of the highlighted command, or nothing.
 std::string BarShows() {
-    const QMenuBar* bar = Tkubik->Window()->findChild<QMenuBar*>();
+    const QMenuBar* bar = mainWindow->Window()->findChild<QMenuBar*>();
     const QAction* title = bar->activeAction();
     return title ? title->text().remove('&').toStdString() : "";
 }
@@ -70,7 +70,7 @@ TEST_P(LeavingTest, KeysComeBackToTheStake) {
     for (const bool rolling : {false, true}) {
         // A new game, so that the pocket holds a stake after the throw whatever the dice.
         if (rolling) {
-            Tkubik->NewClick();
+            mainWindow->onNewGame();
             StakeAndThrow();
         }
         for (const Key& key : GetParam().keys)
@@ -78,10 +78,10 @@ TEST_P(LeavingTest, KeysComeBackToTheStake) {
         if (rolling) TickRoll(kThrowTicks);
         EXPECT_FALSE(MenuOpen()) << "rolling " << rolling;
         EXPECT_EQ(BarShows(), "") << "rolling " << rolling;
-        ASSERT_TRUE(HoldsFocus(*Tkubik->Stavka)) << "rolling " << rolling;
-        const Money bank = game.bank;
+        ASSERT_TRUE(HoldsFocus(*mainWindow->stakeButton)) << "rolling " << rolling;
+        const Money bank = mainWindow->game().bank;
         Press({Qt::Key_Space, Qt::NoModifier, " "});
-        EXPECT_EQ(game.bank, bank + 10) << "rolling " << rolling;
+        EXPECT_EQ(mainWindow->game().bank, bank + 10) << "rolling " << rolling;
     }
 }
 
@@ -116,13 +116,13 @@ TEST_F(MenuBarTest, ArrowsWalkTheThreeTitlesAndBack) {
 TEST_F(MenuBarTest, EnterOnHelpReachedByArrowsOpensIt) {
     bool opened = false;
     AnswerNextModal([&](QWidget* modal) {
-        opened = modal == FHelp->Window();
+        opened = modal == helpWindow->Window();
         modal->close();
     });
     for (const Key& key : {kF10, Key{Qt::Key_Left}, Key{Qt::Key_Return}})
         Press(key);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(HoldsFocus(*Tkubik->Stavka));
+    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
 }
 
 struct LetterCase {
@@ -139,7 +139,7 @@ TEST_P(LetterTest, OpensTheMenuOfTheLetterOnTheKey) {
     EXPECT_TRUE(MenuOpen());
     EXPECT_EQ(BarShows(), GetParam().title);
     Press(kEscape);
-    EXPECT_TRUE(HoldsFocus(*Tkubik->Stavka));
+    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(

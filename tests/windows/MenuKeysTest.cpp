@@ -1,12 +1,12 @@
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/PlayDir.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -22,9 +22,9 @@ protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
         CreateWindows();
-        Tkubik->Show();
+        mainWindow->Show();
         // Shortcuts act only in the active window, as the player's keys do.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Tkubik->Window()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->Window()));
     }
 };
 
@@ -64,7 +64,7 @@ class ShortCutTest : public MenuKeysTest, public testing::WithParamInterface<Sho
 TEST_P(ShortCutTest, OpensItsWindowWhichEscapeClosesUnlessItAsksForAName) {
     const ShortCut& s = GetParam();
     const Opened opened =
-        AnswerWithEscape(*s.window(), [&] { PressKey(*Tkubik, s.key, s.modifiers); });
+        AnswerWithEscape(*s.window(), [&] { PressKey(*mainWindow, s.key, s.modifiers); });
     EXPECT_EQ(opened.window, s.window()->Window());
     EXPECT_EQ(opened.caption, s.caption);
     EXPECT_EQ(opened.closedByEscape, s.escapeCloses);
@@ -72,24 +72,27 @@ TEST_P(ShortCutTest, OpensItsWindowWhichEscapeClosesUnlessItAsksForAName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortCutTest,
-    testing::Values(ShortCut{"F1", Qt::Key_F1, Qt::NoModifier, []() -> TForm* { return FHelp; },
-                             "Help", true},
+    testing::Values(ShortCut{"F1", Qt::Key_F1, Qt::NoModifier,
+                             []() -> TForm* { return helpWindow; }, "Help", true},
                     ShortCut{"CtrlH", Qt::Key_H, Qt::ControlModifier,
-                             []() -> TForm* { return FRek; }, "Лучший результат! :))", true},
+                             []() -> TForm* { return bestResultWindow; }, "Лучший результат! :))",
+                             true},
                     ShortCut{"CtrlN", Qt::Key_N, Qt::ControlModifier,
-                             []() -> TForm* { return FNew; }, "Регистрация нового игрока", false},
+                             []() -> TForm* { return nameDialog; }, "Регистрация нового игрока",
+                             false},
                     ShortCut{"CtrlO", Qt::Key_O, Qt::ControlModifier,
-                             []() -> TForm* { return FNew; }, "Вход в игру", false}),
+                             []() -> TForm* { return nameDialog; }, "Вход в игру", false}),
     ByLabel);
 
 // Ctrl+Q is the shortcut of the item «Выход» itself, so it runs the item's own handler.
 TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
     const QAction* exit =
-        Tkubik->Window()->findChild<QMenuBar*>()->actions()[0]->menu()->actions().back();
+        mainWindow->Window()->findChild<QMenuBar*>()->actions()[0]->menu()->actions().back();
     EXPECT_EQ(exit->text().toStdString(), "Вы&ход");
     EXPECT_EQ(exit->shortcut().toString(QKeySequence::PortableText).toStdString(), "Ctrl+Q");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1), "");
+    EXPECT_EXIT(PressKey(*mainWindow, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1),
+                "");
 }
 
 // The key code of Alt and «Н» as Qt reports it: the letter's own on a Cyrillic layout alone,
@@ -98,15 +101,15 @@ class MnemonicTest : public MenuKeysTest, public testing::WithParamInterface<Qt:
 
 // Alt and a letter of the bar open its menu; a letter of the open menu chooses its item.
 TEST_P(MnemonicTest, AltAndTheLettersReachTheBestResult) {
-    const Opened opened = AnswerWithEscape(*FRek, [] {
-        QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), GetParam(), "н",
+    const Opened opened = AnswerWithEscape(*bestResultWindow, [] {
+        QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), GetParam(), "н",
                             Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr) << "no menu opened";
         QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), Qt::Key(U'Л'), "л",
                             Qt::NoModifier);
     });
-    EXPECT_EQ(opened.window, FRek->Window());
+    EXPECT_EQ(opened.window, bestResultWindow->Window());
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyCodes, MnemonicTest, testing::Values(Qt::Key(U'Н'), Qt::Key_Y),
@@ -124,7 +127,7 @@ std::vector<std::string> Mnemonics(const QList<QAction*>& actions) {
 
 // Every caption on the bar and in each menu has a letter, and no two share one.
 TEST_F(MenuKeysTest, EveryMenuMarksADifferentLetterInEachCaption) {
-    const auto* bar = Tkubik->Window()->findChild<QMenuBar*>();
+    const auto* bar = mainWindow->Window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     for (const QList<QAction*>& menu : {bar->actions(), bar->actions()[0]->menu()->actions(),
                                         bar->actions()[1]->menu()->actions()}) {

@@ -4,7 +4,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <filesystem>
 #include <string>
@@ -29,7 +29,7 @@ protected:
         home = fs::current_path();
         CreateWindows();
         StartPlaying("vasya");
-        game.pocket = 1000;
+        mainWindow->game().pocket = 1000;
     }
 
     // The directory goes back to its own name, whatever the test did, to be removed there.

@@ -6,14 +6,14 @@
 // and that no single key from a game button reaches «Выход». Every run prints its seed;
 // GROKHTY_KEYS_SEED=N replays one.
 #include "game/GameState.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Modal.h"
 #include "tests/support/Reader.h"
 #include "tests/support/Seed.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -85,22 +85,22 @@ protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
         CreateWindows();
-        Tkubik->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Tkubik->Window()));
+        mainWindow->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->Window()));
         StartPlaying("Вася");
     }
 
     // The roll timer's ticks, counting the throws they settle.
     void Tick(int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            const bool rolled = game.rolling;
-            Tkubik->Timer2Timer();
-            settled_ += rolled && !game.rolling;
+            const bool rolled = mainWindow->game().rolling;
+            mainWindow->onRollTick();
+            settled_ += rolled && !mainWindow->game().rolling;
         }
     }
 
     void Press(const Move& move) {
-        QTest::sendKeyEvent(QTest::Click, Tkubik->Window()->windowHandle(), move.key,
+        QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), move.key,
                             QString::fromUtf8(move.text), move.modifiers);
         QCoreApplication::processEvents();
     }
@@ -129,15 +129,15 @@ protected:
                     modal->close();
                     return;
                 }
-                TypeKeys(*FNew, "Игрок" + std::to_string(++players_));
-                FNew->BOk->Click();
+                TypeKeys(*nameDialog, "Игрок" + std::to_string(++players_));
+                nameDialog->okButton->Click();
             });
             return Press(move);
         case Step::Minimize:
-            Tkubik->Window()->showMinimized();
+            mainWindow->Window()->showMinimized();
             Tick(ticksUnder);
-            Tkubik->Window()->showNormal();
-            Tkubik->Window()->activateWindow();
+            mainWindow->Window()->showNormal();
+            mainWindow->Window()->activateWindow();
             QCoreApplication::processEvents();
             return;
         }
@@ -148,15 +148,16 @@ protected:
 };
 
 bool OnGameButton() {
-    for (const TButton* button : {Tkubik->New, Tkubik->Brosok, Tkubik->Stavka, Tkubik->Vse})
+    for (const TButton* button : {mainWindow->newGameButton, mainWindow->throwButton,
+                                  mainWindow->stakeButton, mainWindow->allInButton})
         if (HoldsFocus(*button)) return true;
     return false;
 }
 
 // Where the rules put the focus: on the stake while it is on, else on the window itself.
 bool FocusWhereTheRulesPutIt() {
-    if (Tkubik->Stavka->Enabled()) return HoldsFocus(*Tkubik->Stavka);
-    return Tkubik->Window()->focusWidget() == Tkubik->Widget();
+    if (mainWindow->stakeButton->Enabled()) return HoldsFocus(*mainWindow->stakeButton);
+    return mainWindow->Window()->focusWidget() == mainWindow->Widget();
 }
 
 TEST_F(RandomKeysTest, ThrowsAreToldOnceAndTheFocusKeepsToTheRules) {
@@ -166,10 +167,10 @@ TEST_F(RandomKeysTest, ThrowsAreToldOnceAndTheFocusKeepsToTheRules) {
     for (const Move& move : kMoves)
         weights.push_back(move.weight);
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-    ThrowsTold throws(ReaderNotice(Tkubik->Window()));
+    ThrowsTold throws(ReaderNotice(mainWindow->Window()));
     for (int i = 0; i < kKeys; ++i) {
         Move move = kMoves[pick(random)];
-        const bool onExit = HoldsFocus(*Tkubik->Exit);
+        const bool onExit = HoldsFocus(*mainWindow->exitButton);
         // Space or Enter on «Выход» ends the process, as it should; the player goes on instead.
         if (onExit && (move.key == Qt::Key_Space || move.key == Qt::Key_Return))
             move = {1, Step::Key, Qt::Key_Tab};
@@ -178,23 +179,24 @@ TEST_F(RandomKeysTest, ThrowsAreToldOnceAndTheFocusKeepsToTheRules) {
         Do(move, ticksUnder);
         // A throw that settles while the focus rests gives it to the stake; one that settles
         // after a login or registration, which let the player tab on, leaves it with him.
-        const bool rested = Tkubik->Window()->focusWidget() == Tkubik->Widget();
+        const bool rested = mainWindow->Window()->focusWidget() == mainWindow->Widget();
         const int settledBefore = settled_;
         if (move.step == Step::Key) Tick(std::uniform_int_distribution(0, 6)(random));
         const std::string at = "key " + std::to_string(i) + " (" + std::to_string(move.key) +
                                "), seed " + std::to_string(seed);
         ASSERT_FALSE(QApplication::activePopupWidget()) << at;
-        ASSERT_TRUE(Tkubik->Window()->isActiveWindow()) << at;
+        ASSERT_TRUE(mainWindow->Window()->isActiveWindow()) << at;
         ASSERT_EQ(throws.told, settled_) << "throws told, " << at;
         if (move.step == Step::Key && fromGameButton) {
-            ASSERT_FALSE(HoldsFocus(*Tkubik->Exit)) << "one key from a game button, " << at;
+            ASSERT_FALSE(HoldsFocus(*mainWindow->exitButton))
+                << "one key from a game button, " << at;
         }
         // A window brought back keeps the focus where the player left it.
         const bool left = move.step != Step::Key && move.step != Step::Minimize;
         if (left || (rested && settled_ != settledBefore)) {
             ASSERT_TRUE(FocusWhereTheRulesPutIt())
                 << "focus after a window, menu or settle, on "
-                << Tkubik->Window()->focusWidget()->metaObject()->className() << ", " << at;
+                << mainWindow->Window()->focusWidget()->metaObject()->className() << ", " << at;
         }
     }
 }

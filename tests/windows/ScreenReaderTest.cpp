@@ -4,7 +4,7 @@
 #include "game/Captions.h"
 #include "game/GameState.h"
 #include "game/Random.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/Cases.h"
 #include "tests/support/GameWindows.h"
 #include "tests/support/Keys.h"
@@ -12,9 +12,9 @@
 #include "tests/support/Reader.h"
 #include "tests/support/Throws.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <array>
 
@@ -50,10 +50,10 @@ protected:
     static void Play(int stakes, int rollTicks, bool everything = false) {
         StartPlaying("Тест");
         for (int i = 0; i < stakes; ++i)
-            Tkubik->Stavka->Click();
-        if (everything) Tkubik->Vse->Click();
+            mainWindow->stakeButton->Click();
+        if (everything) mainWindow->allInButton->Click();
         if (rollTicks == 0) return;
-        Tkubik->Brosok->Click();
+        mainWindow->throwButton->Click();
         TickRoll(rollTicks);
     }
 };
@@ -64,13 +64,14 @@ TEST_P(StateTest, DiceMushroomAndMoneySayWhatTheyShow) {
     const StateCase& c = GetParam();
     Start(c.seed);
     if (c.player) Play(c.stakes, c.rollTicks, c.everything);
-    const std::array<TImage*, 3> dice{Tkubik->k1, Tkubik->k2, Tkubik->k3};
+    const std::array<TImage*, 3> dice{mainWindow->firstDie, mainWindow->secondDie,
+                                      mainWindow->thirdDie};
     for (std::size_t i = 0; i < dice.size(); ++i)
         EXPECT_EQ(ReaderName(*dice[i]), Die(c.dice[i])) << "die " << i + 1;
-    EXPECT_EQ(ReaderName(*Tkubik->Igrib), c.mushroom);
-    EXPECT_EQ(ReaderName(*Tkubik->Karman), c.pocket);
-    EXPECT_EQ(ReaderName(*Tkubik->Bank), c.bank);
-    QAccessibleInterface* notice = ReaderNotice(Tkubik->Window());
+    EXPECT_EQ(ReaderName(*mainWindow->mushroomImage), c.mushroom);
+    EXPECT_EQ(ReaderName(*mainWindow->pocketLabel), c.pocket);
+    EXPECT_EQ(ReaderName(*mainWindow->bankPanel), c.bank);
+    QAccessibleInterface* notice = ReaderNotice(mainWindow->Window());
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), c.said);
 }
@@ -178,91 +179,95 @@ std::vector<std::string> PicturesFound(QAccessibleInterface* node) {
 TEST_F(ScreenReaderTest, DecorationIsNotThereToRead) {
     Start(1234567);
     Play(1, 15);
-    EXPECT_EQ(PicturesFound(ReaderView(Tkubik->Window())),
-              (std::vector<std::string>{ReaderName(*Tkubik->Igrib), Die(game.dice[0]),
-                                        Die(game.dice[1]), Die(game.dice[2])}));
-    EXPECT_EQ(ReaderName(*Tkubik->Image4), "Кубик: 4");
-    EXPECT_EQ(ReaderName(*Tkubik->Image8), "Мухомор смотрит вправо");
+    EXPECT_EQ(PicturesFound(ReaderView(mainWindow->Window())),
+              (std::vector<std::string>{
+                  ReaderName(*mainWindow->mushroomImage), Die(mainWindow->game().dice[0]),
+                  Die(mainWindow->game().dice[1]), Die(mainWindow->game().dice[2])}));
+    EXPECT_EQ(ReaderName(*mainWindow->dieFace4), "Кубик: 4");
+    EXPECT_EQ(ReaderName(*mainWindow->mushroomLookRight), "Мухомор смотрит вправо");
 }
 
 // Before any player, where the focus rests tells the keys that bring one in; then it is quiet,
 // since it holds the focus only while the dice roll.
 TEST_F(ScreenReaderTest, RestingPlaceTellsWhatToDoUntilAPlayerEnters) {
     Start(1);
-    Tkubik->Show();
+    mainWindow->Show();
     const auto hint = [] {
-        return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
+        return ReaderView(mainWindow->Widget())->text(QAccessible::Description).toStdString();
     };
-    EXPECT_EQ(Tkubik->Window()->focusWidget(), Tkubik->Widget());
+    EXPECT_EQ(mainWindow->Window()->focusWidget(), mainWindow->Widget());
     EXPECT_EQ(hint(), "Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. "
                       "Лучший результат: Ctrl+H. Выход: Ctrl+Q.");
-    Tkubik->Window()->hide();
+    mainWindow->Window()->hide();
 }
 
 // While the dice roll the focus rests, and tells that they roll; once they settle it is
 // quiet again, and the focus is back on the stake.
 TEST_F(ScreenReaderTest, RestingPlaceTellsThatTheDiceRoll) {
     Start(1);
-    Tkubik->Show();
+    mainWindow->Show();
     StartPlaying("Тест");
     const auto hint = [] {
-        return ReaderView(Tkubik->Widget())->text(QAccessible::Description).toStdString();
+        return ReaderView(mainWindow->Widget())->text(QAccessible::Description).toStdString();
     };
-    Tkubik->Stavka->Click();
-    Tkubik->Brosok->Click();
-    EXPECT_EQ(Tkubik->Window()->focusWidget(), Tkubik->Widget());
+    mainWindow->stakeButton->Click();
+    mainWindow->throwButton->Click();
+    EXPECT_EQ(mainWindow->Window()->focusWidget(), mainWindow->Widget());
     EXPECT_EQ(hint(), "Катятся.");
     TickRoll(kThrowTicks);
-    EXPECT_TRUE(HoldsFocus(*Tkubik->Stavka));
+    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
     EXPECT_EQ(hint(), "");
-    Tkubik->Window()->hide();
+    mainWindow->Window()->hide();
 }
 
 // The picture holders and the panels that only frame others are nothing to read.
 TEST_F(ScreenReaderTest, HoldersAndFramesStayOutOfTheWay) {
     Start(1);
-    Tkubik->Show();
+    mainWindow->Show();
     const std::array<TImage*, 10> holders{
-        Tkubik->Image1, Tkubik->Image2, Tkubik->Image3, Tkubik->Image4, Tkubik->Image5,
-        Tkubik->Image6, Tkubik->Image7, Tkubik->Image8, Tkubik->Image9, Tkubik->Image10};
+        mainWindow->dieFace1,         mainWindow->dieFace2,          mainWindow->dieFace3,
+        mainWindow->dieFace4,         mainWindow->dieFace5,          mainWindow->dieFace6,
+        mainWindow->mushroomLookLeft, mainWindow->mushroomLookRight, mainWindow->mushroomGrin,
+        mainWindow->mushroomGape};
     for (TImage* holder : holders)
         EXPECT_FALSE(ReaderSees(*holder)) << ReaderName(*holder);
-    for (TImage* shown : {Tkubik->Igrib, Tkubik->k1})
+    for (TImage* shown : {mainWindow->mushroomImage, mainWindow->firstDie})
         EXPECT_TRUE(ReaderSees(*shown)) << ReaderName(*shown);
-    for (TPanel* frame :
-         {Tkubik->Panel1, Tkubik->Panel2, Tkubik->Panel3, Tkubik->Panel4, Tkubik->Panel5,
-          Tkubik->Panel6, Tkubik->Panel7, Tkubik->Panel8, Tkubik->Panel9, FNew->Panel1}) {
+    for (TPanel* frame : {mainWindow->dieFacesPanel, mainWindow->bodyPanel, mainWindow->buttonBar,
+                          mainWindow->titlePanel, mainWindow->stripPanel, mainWindow->playPanel,
+                          mainWindow->mushroomPanel, mainWindow->moneyPanel, mainWindow->dicePanel,
+                          nameDialog->framePanel}) {
         EXPECT_EQ(ReaderRole(*frame), QAccessible::Client);
         EXPECT_EQ(ReaderName(*frame), "");
     }
-    EXPECT_EQ(ReaderRole(*Tkubik->Bank), QAccessible::StaticText);
-    EXPECT_EQ(ReaderName(*Tkubik->StatusBar1), StatusText());
-    Tkubik->Window()->hide();
+    EXPECT_EQ(ReaderRole(*mainWindow->bankPanel), QAccessible::StaticText);
+    EXPECT_EQ(ReaderName(*mainWindow->creditsBar), StatusText());
+    mainWindow->Window()->hide();
 }
 
 TEST_F(ScreenReaderTest, NameFieldIsLabelledByItsPrompt) {
     Start(1);
-    EXPECT_EQ(ReaderName(*FNew->EName), "Введите ваше имя:");
-    const auto labels = ReaderView(*FNew->EName)->relations(QAccessible::Label);
+    EXPECT_EQ(ReaderName(*nameDialog->nameEdit), "Введите ваше имя:");
+    const auto labels = ReaderView(*nameDialog->nameEdit)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels[0].first, ReaderView(*FNew->Panel2));
+    EXPECT_EQ(labels[0].first, ReaderView(*nameDialog->promptPanel));
 }
 
 // The focus rests on the text, so that "where am I" reads it again.
 TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
     Start(1);
-    game.recordName = "Вася";
-    game.recordMoney = 150;
+    mainWindow->game().recordName = "Вася";
+    mainWindow->game().recordMoney = 150;
     std::string read;
     QAccessible::Role role = QAccessible::NoRole;
     bool focused = false;
     AnswerNextModal([&](QWidget* modal) {
-        read = ReaderName(*FRek->PRek);
+        read = ReaderName(*bestResultWindow->resultPanel);
         role = ReaderView(modal)->role();
-        focused = HoldsFocus(*FRek->PRek);
+        focused = HoldsFocus(*bestResultWindow->resultPanel);
         modal->close();
     });
-    Tkubik->MLuch->Click();
+    mainWindow->bestResultItem->Click();
     EXPECT_EQ(read, "Вася     150 $");
     EXPECT_EQ(role, QAccessible::Dialog);
     EXPECT_TRUE(focused);
@@ -270,17 +275,17 @@ TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
 
 TEST_F(ScreenReaderTest, HelpReadsLineByLine) {
     Start(1);
-    FHelp->Show();
-    QAccessibleTextInterface* text = ReaderView(*FHelp->Memo1)->textInterface();
+    helpWindow->Show();
+    QAccessibleTextInterface* text = ReaderView(*helpWindow->rulesMemo)->textInterface();
     int offset = 0;
-    for (const std::string& line : MemoLines(*FHelp->Memo1)) {
+    for (const std::string& line : MemoLines(*helpWindow->rulesMemo)) {
         int start = 0;
         int end = 0;
         EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(),
                   line);
         offset += static_cast<int>(QString::fromStdString(line).size()) + 1;
     }
-    FHelp->Window()->hide();
+    helpWindow->Window()->hide();
 }
 
 } // namespace

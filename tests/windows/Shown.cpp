@@ -1,7 +1,7 @@
 #include "tests/windows/Shown.h"
 
 #include "vcl/Memo.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTextBlock>
 #include <QTextEdit>
@@ -26,9 +26,11 @@ bool ShowsPicture(const TBitmap& surface, int x, int y, const TBitmap& picture) 
 } // namespace
 
 std::vector<int> SlotsShownAt(const TImage& target, int x, int y) {
-    const TImage* holders[] = {Tkubik->Image1, Tkubik->Image2, Tkubik->Image3, Tkubik->Image4,
-                               Tkubik->Image5, Tkubik->Image6, Tkubik->Image7, Tkubik->Image8,
-                               Tkubik->Image9, Tkubik->Image10};
+    const TImage* holders[] = {mainWindow->dieFace1,         mainWindow->dieFace2,
+                               mainWindow->dieFace3,         mainWindow->dieFace4,
+                               mainWindow->dieFace5,         mainWindow->dieFace6,
+                               mainWindow->mushroomLookLeft, mainWindow->mushroomLookRight,
+                               mainWindow->mushroomGrin,     mainWindow->mushroomGape};
     std::vector<int> matches;
     for (int slot = 1; slot <= 10; ++slot)
         if (ShowsPicture(target.Picture(), x, y, holders[slot - 1]->Picture()))
@@ -45,6 +47,6 @@ std::vector<std::string> MemoLines(const TMemo& memo) {
 }
 
 GameButtons GameButtonStates() {
-    return {Tkubik->New->Enabled(), Tkubik->Brosok->Enabled(), Tkubik->Stavka->Enabled(),
-            Tkubik->Vse->Enabled()};
+    return {mainWindow->newGameButton->Enabled(), mainWindow->throwButton->Enabled(),
+            mainWindow->stakeButton->Enabled(), mainWindow->allInButton->Enabled()};
 }

@@ -2,11 +2,11 @@
 #include "game/Constants.h"
 #include "game/GameState.h"
 #include "game/PlayerName.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/support/GameWindows.h"
-#include "windows/UGrokhty.h"
-#include "windows/UHelp.h"
-#include "windows/URek.h"
+#include "windows/BestResultWindow.h"
+#include "windows/HelpWindow.h"
+#include "windows/MainWindow.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -94,36 +94,37 @@ protected:
 TEST_F(TextFitTest, ButtonCaptionsFit) {
     for (const TButton* button : MainWindowButtons())
         ExpectFits(*button);
-    ExpectFits(*FNew->BOk);
+    ExpectFits(*nameDialog->okButton);
 }
 
 TEST_F(TextFitTest, TitleAndPromptFit) {
-    ExpectFits(*Tkubik->Label1);
-    ExpectFits(*FNew->Panel2);
+    ExpectFits(*mainWindow->titleLabel);
+    ExpectFits(*nameDialog->promptPanel);
 }
 
 TEST_F(TextFitTest, LargestSumsFit) {
     GameState richest;
     richest.pocket = std::numeric_limits<Money>::max();
     richest.bank = std::numeric_limits<Money>::max();
-    ShowMoney(Tkubik->board(), richest);
-    ExpectFits(*Tkubik->Karman);
-    ExpectFits(*Tkubik->Bank);
+    ShowMoney(mainWindow->board(), richest);
+    ExpectFits(*mainWindow->pocketLabel);
+    ExpectFits(*mainWindow->bankPanel);
 }
 
 TEST_F(TextFitTest, WidestBestResultFits) {
-    const QString widest = WidestNameChar(FRek->PRek->Widget()->font());
+    const QString widest = WidestNameChar(bestResultWindow->resultPanel->Widget()->font());
     const std::string name = widest.repeated(kMaxNameLength).toStdString();
-    FRek->PRek->SetCaption(BestResultText(name, std::numeric_limits<Money>::max()));
-    ExpectFits(*FRek->PRek);
+    bestResultWindow->resultPanel->SetCaption(
+        BestResultText(name, std::numeric_limits<Money>::max()));
+    ExpectFits(*bestResultWindow->resultPanel);
 }
 
 TEST_F(TextFitTest, EveryHelpLineTakesOneLine) {
-    FHelp->Show();
-    auto& memo = *static_cast<QTextEdit*>(FHelp->Memo1->Widget());
+    helpWindow->Show();
+    auto& memo = *static_cast<QTextEdit*>(helpWindow->rulesMemo->Widget());
     for (QTextBlock line = memo.document()->begin(); line.isValid(); line = line.next())
         EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
-    FHelp->Window()->hide();
+    helpWindow->Window()->hide();
 }
 
 } // namespace

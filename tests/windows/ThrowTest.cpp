@@ -6,7 +6,7 @@
 #include "tests/support/Modal.h"
 #include "tests/support/Throws.h"
 #include "tests/windows/Shown.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,7 +31,8 @@ std::string Le32(std::uint32_t v) {
 
 Dice DiceShown() {
     Dice shown{};
-    const std::array<TImage*, 3> dice{Tkubik->k1, Tkubik->k2, Tkubik->k3};
+    const std::array<TImage*, 3> dice{mainWindow->firstDie, mainWindow->secondDie,
+                                      mainWindow->thirdDie};
     for (std::size_t i = 0; i < dice.size(); ++i) {
         const Slots matches = SlotsShownAt(*dice[i]);
         shown[i] = matches.size() == 1 ? matches[0] : 0;
@@ -63,20 +64,21 @@ protected:
         CreateWindows();
         StartPlaying("Тест");
         ASSERT_EQ(GameButtonStates(), kReady);
-        Tkubik->Stavka->Click();
+        mainWindow->stakeButton->Click();
         ASSERT_EQ(GameButtonStates(), kStaked);
-        Tkubik->Brosok->Click();
+        mainWindow->throwButton->Click();
         ASSERT_EQ(GameButtonStates(), kRolling);
     }
 
     static void ExpectSettled(Money pocket) {
-        EXPECT_FALSE(game.rolling);
-        EXPECT_EQ(game.pocket, pocket);
-        EXPECT_EQ(game.bank, 0u);
+        EXPECT_FALSE(mainWindow->game().rolling);
+        EXPECT_EQ(mainWindow->game().pocket, pocket);
+        EXPECT_EQ(mainWindow->game().bank, 0u);
         EXPECT_EQ(GameButtonStates(), kReady);
-        EXPECT_EQ(Tkubik->Karman->Caption(), "Карман:    " + std::to_string(pocket) + " $");
-        EXPECT_TRUE(TextCentred(*Tkubik->Karman)) << "the pocket is not shown centred";
-        EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    0 $");
+        EXPECT_EQ(mainWindow->pocketLabel->Caption(),
+                  "Карман:    " + std::to_string(pocket) + " $");
+        EXPECT_TRUE(TextCentred(*mainWindow->pocketLabel)) << "the pocket is not shown centred";
+        EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
     }
 };
 
@@ -98,20 +100,20 @@ TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
                                                     {4, 4, 4},
                                                     {2, 6, 3}}};
     Start(1234567);
-    EXPECT_EQ(Tkubik->Bank->Caption(), "Банк:    10 $");
+    EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    10 $");
     for (int tick = 0; tick < kThrowTicks - 1; ++tick) {
         SCOPED_TRACE(tick + 1);
         TickRoll(1);
         EXPECT_EQ(DiceShown(), kRolls[static_cast<std::size_t>(tick)]);
         EXPECT_EQ(GameButtonStates(), kRolling);
-        EXPECT_TRUE(game.rolling);
-        EXPECT_TRUE(Tkubik->Timer2->Enabled());
+        EXPECT_TRUE(mainWindow->game().rolling);
+        EXPECT_TRUE(mainWindow->rollTimer->Enabled());
     }
     TickRoll(1);
     EXPECT_EQ(DiceShown(), kRolls.back());
     ExpectSettled(10);
     // The settled throw puts the roll timer back to sleep.
-    EXPECT_FALSE(Tkubik->Timer2->Enabled());
+    EXPECT_FALSE(mainWindow->rollTimer->Enabled());
     // Ticks after the settlement roll nothing.
     TickRoll(3);
     EXPECT_EQ(DiceShown(), kRolls.back());
@@ -134,7 +136,7 @@ TEST_P(SettleTest, PaysForTheLastDiceAndSavesThePlayer) {
     TickRoll(kThrowTicks);
     EXPECT_EQ(DiceShown(), c.last);
     ExpectSettled(c.pocket);
-    EXPECT_EQ(SlotsShownAt(*Tkubik->Igrib), Slots{c.mushroom});
+    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{c.mushroom});
     EXPECT_EQ(ReadFile("Тест.dat"), Le32(5) + kNameBytes + Le32(c.pocket));
     // Any pocket beats the empty best result.
     EXPECT_EQ(ReadFile("rekord.rek"), Le32(c.pocket) + Le32(5) + kNameBytes);
@@ -160,9 +162,9 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
     ExpectSettled(30);
     EXPECT_TRUE(std::filesystem::is_directory("Тест.dat"));
     // The next stake works from the settled pocket.
-    Tkubik->Stavka->Click();
-    EXPECT_EQ(game.pocket, 20u);
-    EXPECT_EQ(game.bank, 10u);
+    mainWindow->stakeButton->Click();
+    EXPECT_EQ(mainWindow->game().pocket, 20u);
+    EXPECT_EQ(mainWindow->game().bank, 10u);
     EXPECT_EQ(GameButtonStates(), kStaked);
 }
 
@@ -173,9 +175,9 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
 class RollTimerTest : public PlayDirTest {};
 
 TEST_F(RollTimerTest, RunsOnlyForAThrow) {
-    TTkubik window;
-    EXPECT_TRUE(window.Timer1->Enabled());
-    EXPECT_FALSE(window.Timer2->Enabled());
-    window.BrosokClick();
-    EXPECT_TRUE(window.Timer2->Enabled());
+    TMainWindow window;
+    EXPECT_TRUE(window.blinkTimer->Enabled());
+    EXPECT_FALSE(window.rollTimer->Enabled());
+    window.onThrow();
+    EXPECT_TRUE(window.rollTimer->Enabled());
 }

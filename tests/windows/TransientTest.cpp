@@ -5,7 +5,7 @@
 #include "tests/support/GameWindows.h"
 #include "tests/support/Modal.h"
 #include "vcl/Dialogs.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -41,17 +41,18 @@ struct Opening {
 class OpeningTest : public TransientTest, public testing::WithParamInterface<Opening> {};
 
 TEST_P(OpeningTest, OpensOverTheMainWindow) {
-    Tkubik->Show();
-    EXPECT_EQ(ParentOfWindowOpenedBy(GetParam().open), Tkubik->Window()->windowHandle());
+    mainWindow->Show();
+    EXPECT_EQ(ParentOfWindowOpenedBy(GetParam().open), mainWindow->Window()->windowHandle());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindowAndBox, OpeningTest,
-    testing::Values(Opening{.label = "Help", .open = [] { Tkubik->MHelp->Click(); }},
-                    Opening{.label = "BestResult", .open = [] { Tkubik->MLuch->Click(); }},
-                    Opening{.label = "NameDialog", .open = [] { Tkubik->MNew->Click(); }},
-                    Opening{.label = "MessageBox", .open = [] { ShowMessage("Нет файла"); }},
-                    Opening{.label = "Question", .open = [] { AskYesNo("Выйти?"); }}),
+    testing::Values(
+        Opening{.label = "Help", .open = [] { mainWindow->helpItem->Click(); }},
+        Opening{.label = "BestResult", .open = [] { mainWindow->bestResultItem->Click(); }},
+        Opening{.label = "NameDialog", .open = [] { mainWindow->newPlayerItem->Click(); }},
+        Opening{.label = "MessageBox", .open = [] { ShowMessage("Нет файла"); }},
+        Opening{.label = "Question", .open = [] { AskYesNo("Выйти?"); }}),
     ByLabel);
 
 TEST_F(TransientTest, BoxBeforeTheMainWindowIsShownStandsAlone) {

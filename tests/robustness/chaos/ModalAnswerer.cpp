@@ -1,7 +1,7 @@
 #include "tests/robustness/chaos/ModalAnswerer.h"
 
 #include "game/Utf8.h"
-#include "players/UNew.h"
+#include "players/NameDialog.h"
 #include "tests/robustness/chaos/Facts.h"
 
 #include <QAbstractButton>
@@ -28,7 +28,7 @@ void ModalAnswerer::TypeInNextNameDialog(std::string name) {
 }
 
 void ModalAnswerer::Answer(QWidget* modal) {
-    if (FNew && modal == FNew->Window()) return AnswerNameDialog();
+    if (nameDialog && modal == nameDialog->Window()) return AnswerNameDialog();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return AnswerBox(*box);
     // No command opens another window; one that opens all the same is closed.
     Fact("window " + OneLine(modal->windowTitle().toStdString()));
@@ -39,19 +39,19 @@ void ModalAnswerer::Answer(QWidget* modal) {
 // would give up.
 void ModalAnswerer::AnswerNameDialog() {
     // Pressed already: the dialog closes once the event is done.
-    if (FNew->ModalResult() != mrNone) return;
+    if (nameDialog->ModalResult() != mrNone) return;
     if (name_.empty()) {
-        FNew->Window()->close();
+        nameDialog->Window()->close();
         return;
     }
     // What a closed dialog kept in the field goes first, as a player would clear it.
-    FNew->EName->SetText("");
-    QWidget* field = FNew->EName->Widget();
+    nameDialog->nameEdit->SetText("");
+    QWidget* field = nameDialog->nameEdit->Widget();
     for (const char32_t c : DecodeUtf8(name_).value_or(U""))
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1),
                             Qt::NoModifier);
     name_.clear();
-    QTest::mouseClick(FNew->BOk->Widget(), Qt::LeftButton);
+    QTest::mouseClick(nameDialog->okButton->Widget(), Qt::LeftButton);
 }
 
 void ModalAnswerer::AnswerBox(QMessageBox& box) {

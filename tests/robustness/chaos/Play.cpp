@@ -6,7 +6,7 @@
 #include "tests/robustness/chaos/ModalAnswerer.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Throws.h"
-#include "windows/UGrokhty.h"
+#include "windows/MainWindow.h"
 
 #include <QTest>
 
@@ -24,11 +24,11 @@ std::string Amount(const std::string& caption) {
 }
 
 std::string Pocket() {
-    return Amount(Tkubik->Karman->Caption());
+    return Amount(mainWindow->pocketLabel->Caption());
 }
 
 void TellMoney() {
-    Fact("money " + Pocket() + " " + Amount(Tkubik->Bank->Caption()));
+    Fact("money " + Pocket() + " " + Amount(mainWindow->bankPanel->Caption()));
 }
 
 const char* Mark(bool unsaved) {
@@ -37,11 +37,11 @@ const char* Mark(bool unsaved) {
 
 // The window's caption names the player it plays, so it tells whether the entry worked.
 void Enter(TMenuItem* item, const std::string& name, ModalAnswerer& answerer) {
-    if (name.empty() || Tkubik->Caption() == MainCaption(name)) return Fact("skip " + name);
+    if (name.empty() || mainWindow->Caption() == MainCaption(name)) return Fact("skip " + name);
     answerer.TypeInNextNameDialog(name);
     item->Click();
     answerer.TypeInNextNameDialog("");
-    if (Tkubik->Caption() == MainCaption(name))
+    if (mainWindow->Caption() == MainCaption(name))
         Fact("entered " + name + " " + Pocket());
     else
         Fact("refused " + name);
@@ -49,20 +49,20 @@ void Enter(TMenuItem* item, const std::string& name, ModalAnswerer& answerer) {
 
 // Ticked by hand to the settlement, as the roll timer would tick it in a second and a half.
 void Throw() {
-    if (!Tkubik->Brosok->Enabled()) return Fact("nothrow");
-    Tkubik->Brosok->Click();
-    for (int tick = 0; tick < kThrowTicks && game.rolling; ++tick)
-        Tkubik->Timer2Timer();
-    Fact("settled " + Pocket() + " record=" + Mark(game.recordUnsaved) +
-         " player=" + Mark(game.playerUnsaved));
+    if (!mainWindow->throwButton->Enabled()) return Fact("nothrow");
+    mainWindow->throwButton->Click();
+    for (int tick = 0; tick < kThrowTicks && mainWindow->game().rolling; ++tick)
+        mainWindow->onRollTick();
+    Fact("settled " + Pocket() + " record=" + Mark(mainWindow->game().recordUnsaved) +
+         " player=" + Mark(mainWindow->game().playerUnsaved));
 }
 
 // Shortcuts act only in the active window, as the player's keys do.
 void PressCtrlQ() {
-    QWidget* window = Tkubik->Window();
+    QWidget* window = mainWindow->Window();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window)) Fact("inactive");
-    PressKey(*Tkubik, Qt::Key_Q, Qt::ControlModifier);
+    PressKey(*mainWindow, Qt::Key_Q, Qt::ControlModifier);
 }
 
 void End(const std::string& how, const std::function<void()>& end) {
@@ -76,22 +76,22 @@ void PlayCommand(const std::string& line, ModalAnswerer& answerer) {
     std::istringstream words(line);
     std::string verb, name;
     words >> verb >> name;
-    if (verb == "register") return Enter(Tkubik->MNew, name, answerer);
-    if (verb == "enter") return Enter(Tkubik->MOpen, name, answerer);
+    if (verb == "register") return Enter(mainWindow->newPlayerItem, name, answerer);
+    if (verb == "enter") return Enter(mainWindow->enterItem, name, answerer);
     if (verb == "throw") return Throw();
     const std::map<std::string, std::function<void()>> buttons{
-        {"stake", [] { Tkubik->Stavka->Click(); }},
-        {"all", [] { Tkubik->Vse->Click(); }},
-        {"new", [] { Tkubik->New->Click(); }},
+        {"stake", [] { mainWindow->stakeButton->Click(); }},
+        {"all", [] { mainWindow->allInButton->Click(); }},
+        {"new", [] { mainWindow->newGameButton->Click(); }},
     };
     if (const auto button = buttons.find(verb); button != buttons.end()) {
         button->second();
         return TellMoney();
     }
     const std::map<std::string, std::function<void()>> ends{
-        {"exit", [] { Tkubik->Exit->Click(); }},
+        {"exit", [] { mainWindow->exitButton->Click(); }},
         {"quit", PressCtrlQ},
-        {"close", [] { Tkubik->Window()->close(); }},
+        {"close", [] { mainWindow->Window()->close(); }},
     };
     if (const auto end = ends.find(verb); end != ends.end()) return End(verb, end->second);
     Fact("unknown " + OneLine(line));

@@ -1,8 +1,8 @@
-#include "windows/UHelp.h"
+#include "windows/HelpWindow.h"
 
 #include "game/Captions.h"
 
-TFHelp* FHelp = nullptr;
+THelpWindow* helpWindow = nullptr;
 
 const std::vector<std::string> kHelpLines{
     "********************************************",
@@ -39,13 +39,13 @@ const std::vector<std::string> kHelpLines{
     "********************************************",
 };
 
-TFHelp::TFHelp() : TForm(401, 409) {
+THelpWindow::THelpWindow() : TForm(401, 409) {
     SetCaption("Help");
     SetBorderWidth(7);
     SetColor(clGray);
     SetClosesOnEscape(true);
-    Memo1 = Place(new TMemo(this), TAlign::Client, 401, 409);
-    Memo1->SetColor(clSilver);
-    Memo1->SetFont({.Name = "MS Sans Serif", .Height = 13});
-    Memo1->SetLines(kHelpLines);
+    rulesMemo = Place(new TMemo(this), TAlign::Client, 401, 409);
+    rulesMemo->SetColor(clSilver);
+    rulesMemo->SetFont({.Name = "MS Sans Serif", .Height = 13});
+    rulesMemo->SetLines(kHelpLines);
 }

@@ -6,14 +6,14 @@
 #include <vector>
 
 // The rules of the game, in a read-only text.
-class TFHelp : public TForm {
+class THelpWindow : public TForm {
 public:
-    TFHelp();
+    THelpWindow();
 
-    TMemo* Memo1;
+    TMemo* rulesMemo;
 };
 
-extern TFHelp* FHelp;
+extern THelpWindow* helpWindow;
 
 // The help window's text, line by line: the rules, then who makes the game and where.
 extern const std::vector<std::string> kHelpLines;

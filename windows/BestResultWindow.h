@@ -4,14 +4,14 @@
 #include "vcl/Vcl.h"
 
 // Who holds the best result, and how much it is.
-class TFRek : public TForm {
+class TBestResultWindow : public TForm {
 public:
-    TFRek();
+    TBestResultWindow();
 
-    TPanel* PRek;
+    TPanel* resultPanel;
 };
 
-extern TFRek* FRek;
+extern TBestResultWindow* bestResultWindow;
 
 // The holder, five spaces, the amount and " $".
 std::string BestResultText(const std::string& holder, Money money);
