@@ -45,6 +45,10 @@ int Run(QMessageBox& box, const std::string& text) {
     // A player's name in a message is shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
+    // Every answer carries the text as its description, so that a reader asked where it is
+    // reads the text again; the description is never parsed for a mnemonic.
+    for (QAbstractButton* button : box.buttons())
+        button->setAccessibleDescription(box.text());
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
     FrameWindow(&box);
