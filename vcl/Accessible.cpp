@@ -1,5 +1,6 @@
 #include "vcl/Accessible.h"
 
+#include "vcl/BoxTextAccessible.h"
 #include "vcl/ButtonAccessible.h"
 #include "vcl/MenuItemAccessible.h"
 
@@ -100,6 +101,7 @@ private:
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
     if (QAccessibleInterface* item = MenuItemAccessible(object)) return item;
     if (QAccessibleInterface* button = ButtonAccessible(object)) return button;
+    if (QAccessibleInterface* text = BoxTextAccessible(object)) return text;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !dynamic_cast<AccessibleControl*>(widget)) return nullptr;
     return new ControlInterface(widget);

@@ -9,7 +9,9 @@
 # the money of «Новая», and flat review reading three dice, not the decoration. After every
 # settle "where am I" names the stake; a throw that settles under the help is heard once as it
 # closes, before the focus; Alt, Alt Alt, Alt Escape and F10 Escape during a roll leave the
-# keys on the stake; F10 opens the first menu, and Alt with the Latin key of a letter its menu. Prints how long each result took from the key, by Orca's own clock.
+# keys on the stake; F10 opens the first menu, and Alt with the Latin key of a letter its menu.
+# A message box's text is heard once as it opens and again for "where am I". Prints how long
+# each result took from the key, by Orca's own clock.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -393,6 +395,27 @@ keys_to "$(wait_window 'Лучший результат! :))')" KP_Enter
 wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((since + 1)))" \
     heard_since "$since" "$best \$"
 close_heard 'Лучший результат! :))'
+
+# A message box reads its text once as it opens, with its button, and again for "where am I";
+# the «&» of a name is read as typed.
+box_name='Я&Ты'
+box_text="Не могу найти игрока с именем - $box_name !"
+keys_to "$window" ctrl+o
+dialog=$(wait_window 'Вход в игру')
+wait_for 10 "the dialog to take the keys" focused "$dialog"
+layout russian
+xdotool type --delay 20 "$box_name"
+since=$(mark)
+keys_to "$dialog" Tab space
+wait_for 20 "Orca to read the box; it said: $(spoken | tail -n +$((since + 1)))" \
+    heard_since "$since" "$box_text"
+asked=$(mark)
+keys_to "$(wait_window 'Грохты')" KP_Enter
+wait_for 20 "'where am I' to read the box; Orca said: $(spoken | tail -n +$((asked + 1)))" \
+    heard_since "$asked" "$box_text"
+times=$(spoken | tail -n +$((since + 1)) | grep -cF -- "$box_text")
+((times == 2)) || fail "Orca read the box's text $times times, not once as it opened and once when asked"
+close_heard Грохты
 
 # From Qt 6.8 the sentences are announcements, which Orca 48 says without a role word; before
 # it they are notifications, whose role Orca says first.
