@@ -34,10 +34,6 @@ bool WalkingTheBar(QMenuBar* bar) {
     return true;
 }
 
-// However the bar is left, by Escape, a click elsewhere or a command, the keys go back to
-// where the window's rules put them, not to the bar nor to where the focus was before it,
-// which a throw may have left meanwhile. Once it has closed: a command that opens a window
-// runs after the menu hides.
 // Qt tells a reader of no focus on the bar, and, as one menu closes for the next, of the
 // window's focus widget: the reader is told again of the item the keys are on.
 void TellItem(QMenuBar* bar) {
@@ -51,6 +47,10 @@ void TellItem(QMenuBar* bar) {
     QAccessible::updateAccessibility(&told);
 }
 
+// However the bar is left, by Escape, a click elsewhere or a command, the keys go back to
+// where the window's rules put them, not to the bar nor to where the focus was before it,
+// which a throw may have left meanwhile. Once it has closed: a command that opens a window
+// runs after the menu hides.
 void LeaveMenuBar(QMenuBar* bar) {
     QTimer::singleShot(0, bar, [bar] {
         if (QApplication::activePopupWidget() || WalkingTheBar(bar)) return TellItem(bar);
