@@ -9,9 +9,10 @@
 # the money of «Новая», and flat review reading three dice, not the decoration. After every
 # settle "where am I" names the stake; a throw that settles under the help is heard once as it
 # closes, before the focus; Alt, Alt Alt, Alt Escape and F10 Escape during a roll leave the
-# keys on the stake; F10 opens the first menu, and Alt with the Latin key of a letter its menu.
-# A message box's text is heard once as it opens and again for "where am I". Prints how long
-# each result took from the key, by Orca's own clock.
+# keys on the stake; F10 opens the first menu, the arrows walk the bar to «Справка» and back,
+# and Alt with the Latin key of a letter opens its menu. A message box's text is heard once as
+# it opens and again for "where am I". Prints how long each result took from the key, by Orca's
+# own clock.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -339,10 +340,16 @@ keys_to "$window" Escape
 wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
     stake_focus_since "$since"
 
-# F10 opens the first menu, with its first command, and Escape leaves it for the stake. The
-# arrows' walk from menu to menu is the widget tests': a menu that opens while Orca's listener
-# holds the keyboard in this X server closes at once.
-keys_heard 'Ctrl+O' F10
+# F10 opens the first menu, with its first command; the arrows walk the bar to «Справка» and
+# back, each step read as its item, with no word of the stake until Escape leaves the bar.
+keys_heard 'Войти Ctrl+O' F10
+since=$(mark)
+for step in 'Right:Лучший результат Ctrl+H' 'Right:Справка' 'Left:Лучший результат Ctrl+H' 'Left:Войти Ctrl+O'; do
+    walked=$(mark)
+    xdotool key --delay 50 "${step%%:*}"
+    expect_heard "$walked" "${step#*:}"
+done
+! stake_focus_since "$since" || fail "Orca told the stake during the walk: $(spoken | tail -n +$((since + 1)))"
 since=$(mark)
 xdotool key --delay 50 Escape
 wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
