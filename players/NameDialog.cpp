@@ -9,7 +9,7 @@ TNameDialog* nameDialog = nullptr;
 TNameDialog::TNameDialog() : TForm(257, 83) {
     SetBorderIcons(TBorderIcons::CloseOnly);
     SetColor(clGreen);
-    framePanel = Place(new TPanel(this), TAlign::Client, 257, 83);
+    framePanel = Fill(new TPanel(this));
     framePanel->SetColor(clGreen);
     framePanel->SetBevelInner(TBevelCut::Lowered);
     framePanel->SetBevelWidth(3);

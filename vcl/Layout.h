@@ -11,6 +11,13 @@ template <class Control> Control* Place(Control* control, TAlign align, int widt
     return control;
 }
 
+// Fills what the parent has left beside its other aligned children; that place is its size, so
+// none is given.
+template <class Control> Control* Fill(Control* control) {
+    control->SetAlign(TAlign::Client);
+    return control;
+}
+
 template <class Control>
 Control* Place(Control* control, int left, int top, int width, int height) {
     control->SetBounds(left, top, width, height);

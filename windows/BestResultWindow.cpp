@@ -7,7 +7,7 @@ TBestResultWindow::TBestResultWindow() : TForm(334, 77) {
     SetBorderIcons(TBorderIcons::CloseOnly);
     SetColor(clGreen);
     SetClosesOnEscape(true);
-    resultPanel = Place(new TPanel(this), TAlign::Client, 334, 77);
+    resultPanel = Fill(new TPanel(this));
     resultPanel->SetColor(clGreen);
     resultPanel->SetBevelInner(TBevelCut::Lowered);
     resultPanel->SetBevelWidth(10);

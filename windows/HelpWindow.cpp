@@ -44,7 +44,7 @@ THelpWindow::THelpWindow() : TForm(401, 409) {
     SetBorderWidth(7);
     SetColor(clGray);
     SetClosesOnEscape(true);
-    rulesMemo = Place(new TMemo(this), TAlign::Client, 401, 409);
+    rulesMemo = Fill(new TMemo(this));
     rulesMemo->SetColor(clSilver);
     rulesMemo->SetFont({.Name = "MS Sans Serif", .Height = 13});
     rulesMemo->SetLines(kHelpLines);

@@ -62,8 +62,7 @@ TMainWindow::TMainWindow() : TForm(414, 279) {
     creditsBar = Place(new TStatusBar(this), TAlign::Bottom, 414, 19);
     creditsBar->SetPanelText(StatusText());
     CreateHiddenPictures();
-    bodyPanel =
-        Place(Styled(new TPanel(this), clBlue, TBevelCut::None, 3, true), TAlign::Client, 414, 260);
+    bodyPanel = Fill(Styled(new TPanel(this), clBlue, TBevelCut::None, 3, true));
     mushroomLookLeft =
         Place(Decoration(Picture(new TImage(bodyPanel), "mushroom_look_left.xpm")), 8, 104, 30, 35);
     mushroomLookRight = Place(Decoration(Picture(new TImage(bodyPanel), "mushroom_look_right.xpm")),
@@ -120,7 +119,7 @@ void TMainWindow::CreateHiddenPictures() {
 void TMainWindow::CreateTitleStrip() {
     titlePanel = Place(Styled(new TPanel(bodyPanel), clMaroon, TBevelCut::Lowered, 1, true),
                        TAlign::Top, 404, 46);
-    titleLabel = Place(new TLabel(titlePanel), TAlign::Client, 396, 38);
+    titleLabel = Fill(new TLabel(titlePanel));
     titleLabel->SetCaption(":)  Г р о х т ы  :)");
     titleLabel->SetAlignment(TAlignment::Center);
     titleLabel->SetFont(kTitleFont);
@@ -151,14 +150,12 @@ void TMainWindow::CreateDiceStrip() {
 }
 
 void TMainWindow::CreatePlayArea() {
-    playPanel = Place(Styled(new TPanel(bodyPanel), clMaroon, TBevelCut::Lowered), TAlign::Client,
-                      404, 133);
+    playPanel = Fill(Styled(new TPanel(bodyPanel), clMaroon, TBevelCut::Lowered));
     mushroomPanel =
         Place(Styled(new TPanel(playPanel), clBlack, TBevelCut::Lowered), TAlign::Left, 63, 129);
     mushroomImage = Place(new TImage(mushroomPanel), 16, 48, 30, 35);
     mushroomImage->SetHint("Мухомор я! Что не видишь?! :)");
-    moneyPanel = Place(Styled(new TPanel(playPanel), clMaroon, TBevelCut::Lowered, 4),
-                       TAlign::Client, 337, 129);
+    moneyPanel = Fill(Styled(new TPanel(playPanel), clMaroon, TBevelCut::Lowered, 4));
     CreateMoneyAndDice();
 }
 

@@ -27,28 +27,49 @@ centred() {
     echo "$id"
 }
 
+# close_by_escape ID FRAMED: closes the window ID with its key.
+close_by_escape() {
+    keys_to "$1" Escape
+}
+
+# enter_a_name ID FRAMED: types a name no one has into the name dialog ID; the box that answers
+# is one of the game's windows too.
+enter_a_name() {
+    local id
+    layout latin
+    wait_for 10 "the name dialog to take the keys" focused "$1"
+    xdotool key --delay 50 N o b o d y Tab space
+    id=$(centred Грохты "$2")
+    keys_to "$id" space
+    wait_for 10 "the box to close" window_gone "$id"
+}
+
+# The windows the game opens over its main one, a row each: its title, the key that opens it
+# from the main window, the function that closes it. A window added to CreateGameForms
+# (windows/GameForms.h) gets its row here, or the count below fails.
+game_windows=(
+    "Help|F1|close_by_escape"
+    "Лучший результат! :))|ctrl+h|close_by_escape"
+    "Вход в игру|ctrl+o|enter_a_name"
+)
+forms=$(grep -c '^ *create(' "$e2e_lib/../../windows/GameForms.h")
+((forms == ${#game_windows[@]} + 1)) ||
+    fail "CreateGameForms makes $forms windows; this test opens the main one and ${#game_windows[@]}"
+
 # every_window_centred FRAMED: opens each of the game's windows in turn and checks its place.
 every_window_centred() {
-    local id
+    local row title key closer id
     two_layouts
     play=$(new_play_dir)
     empty_record >"$play/rekord.rek"
     start_game "$play"
     window=$(centred "$main_caption" "$1")
-    keys_to "$window" F1
-    id=$(centred Help "$1")
-    keys_to "$id" Escape
-    keys_to "$window" ctrl+h
-    id=$(centred 'Лучший результат! :))' "$1")
-    keys_to "$id" Escape
-    keys_to "$window" ctrl+o
-    id=$(centred 'Вход в игру' "$1")
-    layout latin
-    wait_for 10 "the name dialog to take the keys" focused "$id"
-    xdotool key --delay 50 N o b o d y Tab space
-    id=$(centred Грохты "$1")
-    keys_to "$id" space
-    wait_for 10 "the box to close" window_gone "$id"
+    for row in "${game_windows[@]}"; do
+        IFS='|' read -r title key closer <<<"$row"
+        keys_to "$window" "$key"
+        id=$(centred "$title" "$1")
+        "$closer" "$id" "$1"
+    done
 }
 
 needs openbox import

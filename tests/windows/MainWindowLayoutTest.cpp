@@ -234,10 +234,13 @@ TEST_F(MainWindowLayoutTest, MenuHoldsItsItemsInOrder) {
     EXPECT_EQ(Texts(information->actions()), Items{"Лучший результат"});
     // "Справка" acts itself; it opens no submenu.
     EXPECT_EQ(bar->actions()[2]->menu(), nullptr);
-    for (TMenuItem* item : {mainWindow->gameMenu, mainWindow->enterItem, mainWindow->newPlayerItem,
-                            mainWindow->exitItem, mainWindow->infoMenu, mainWindow->bestResultItem,
-                            mainWindow->helpItem})
-        EXPECT_TRUE(item->Enabled()) << item->Caption();
+    // Every item the bar holds, walked from the bar itself, so that a new one needs no list here.
+    for (const QAction* menu : bar->actions()) {
+        EXPECT_TRUE(menu->isEnabled()) << menu->text().toStdString();
+        if (!menu->menu()) continue;
+        for (const QAction* item : menu->menu()->actions())
+            EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
 }
 
 } // namespace
