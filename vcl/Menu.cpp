@@ -125,10 +125,6 @@ void TMenuItem::SetShortCut(const std::string& keys) {
     action_->setShortcut(QKeySequence(QString::fromStdString(keys), QKeySequence::PortableText));
 }
 
-bool TMenuItem::Enabled() const {
-    return action_->isEnabled();
-}
-
 void TMenuItem::Click() {
     action_->trigger();
 }

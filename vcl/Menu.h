@@ -26,7 +26,6 @@ public:
     // Keys that choose the item from anywhere in its window, such as "Ctrl+Q"; the menu
     // shows them beside the caption.
     void SetShortCut(const std::string& keys);
-    bool Enabled() const;
     // Chooses the item as the user would.
     void Click();
 
