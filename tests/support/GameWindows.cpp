@@ -3,6 +3,8 @@
 #include "vcl/MainWindow.h"
 #include "windows/GameForms.h"
 
+#include <QTest>
+
 const std::string kEmptyRecord = Bytes({0, 0, 0, 0, 1, 0, 0, 0, 0});
 
 void GameWindowsTest::SetUp() {
@@ -23,6 +25,13 @@ void GameWindowsTest::CreateWindows() {
     SetMainWindow(mainWindow->Window());
     mainWindow->blinkTimer->SetEnabled(false);
     mainWindow->rollTimer->SetEnabled(false);
+}
+
+void GameWindowsTest::OpenActiveMainWindow() {
+    CreateWindows();
+    mainWindow->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->Window()))
+        << "the main window did not become active";
 }
 
 // The last window made goes first.

@@ -21,6 +21,9 @@ protected:
     void TearDown() override;
     // Makes the windows; a test may first put other files into the play directory.
     void CreateWindows();
+    // Makes the windows and shows the main window, active: shortcuts act only in the active
+    // window, as the player's keys do. Call it under ASSERT_NO_FATAL_FAILURE.
+    void OpenActiveMainWindow();
 
 private:
     std::vector<std::function<void()>> destroyers_;

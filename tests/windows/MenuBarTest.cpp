@@ -23,9 +23,7 @@ class MenuBarTest : public GameWindowsTest {
 protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
-        CreateWindows();
-        mainWindow->Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->Window()));
+        ASSERT_NO_FATAL_FAILURE(OpenActiveMainWindow());
         StartPlaying("Вася");
     }
 };

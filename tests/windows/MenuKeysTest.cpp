@@ -21,10 +21,7 @@ class MenuKeysTest : public GameWindowsTest {
 protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
-        CreateWindows();
-        mainWindow->Show();
-        // Shortcuts act only in the active window, as the player's keys do.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->Window()));
+        ASSERT_NO_FATAL_FAILURE(OpenActiveMainWindow());
     }
 };
 
