@@ -47,6 +47,13 @@ void TellItem(QMenuBar* bar) {
     QAccessible::updateAccessibility(&told);
 }
 
+// While a menu is open the bar holds the window's keys. As one menu closes for the next, Qt
+// hands them back for a moment to the window's focus widget and tells a reader so, which
+// Orca 48 says aloud mid-walk; a bar given the keys is never told.
+void HoldKeys(QMenuBar* bar) {
+    if (!bar->hasFocus()) bar->setFocus(Qt::MenuBarFocusReason);
+}
+
 // However the bar is left, by Escape, a click elsewhere or a command, the keys go back to
 // where the window's rules put them, not to the bar nor to where the focus was before it,
 // which a throw may have left meanwhile. Once it has closed: a command that opens a window
@@ -145,6 +152,7 @@ void TMenuItem::Click() {
 
 TMenuItem* TMainMenu::AddSubmenu(const std::string& caption) {
     QMenu* submenu = bar_->addMenu(QString::fromStdString(caption));
+    QObject::connect(submenu, &QMenu::aboutToShow, bar_, [bar = bar_] { HoldKeys(bar); });
     QObject::connect(submenu, &QMenu::aboutToHide, bar_, [bar = bar_] { LeaveMenuBar(bar); });
     return Keep(items_, submenu->menuAction(), submenu);
 }

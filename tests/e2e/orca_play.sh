@@ -140,6 +140,21 @@ expect_first() {
     [[ -z $before ]] || fail "Orca said '$before' before '$2'"
 }
 
+# item_heard_since MARK ITEM: Orca has said the menu item ITEM, its caption and shortcut,
+# after MARK, in one sentence as Orca 43 does, «Войти Ctrl+O.», or in two as Orca 48 does,
+# «Войти.» then «Ctrl+O.».
+item_heard_since() {
+    spoken | tail -n +$(($1 + 1)) |
+        awk '{ print } NR > 1 { print prev " " $0 } { prev = $0; sub(/\.$/, "", prev) }' |
+        grep -qxF -- "$2."
+}
+
+# expect_item MARK ITEM: waits for Orca to say the menu item ITEM after MARK.
+expect_item() {
+    wait_for 20 "Orca to say the item '$2'; it said: $(spoken | tail -n +$(($1 + 1)))" \
+        item_heard_since "$@"
+}
+
 # keys_heard TEXT KEY...: presses the keys in the main window and waits for Orca to say TEXT.
 keys_heard() {
     local text=$1 since
@@ -342,12 +357,13 @@ wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$
 
 # F10 opens the first menu, with its first command; the arrows walk the bar to «Справка» and
 # back, each step read as its item, with no word of the stake until Escape leaves the bar.
-keys_heard 'Войти Ctrl+O' F10
 since=$(mark)
+keys_to "$window" F10
+expect_item "$since" 'Войти Ctrl+O'
 for step in 'Right:Лучший результат Ctrl+H' 'Right:Справка' 'Left:Лучший результат Ctrl+H' 'Left:Войти Ctrl+O'; do
     walked=$(mark)
     xdotool key --delay 50 "${step%%:*}"
-    expect_heard "$walked" "${step#*:}"
+    expect_item "$walked" "${step#*:}"
 done
 ! stake_focus_since "$since" || fail "Orca told the stake during the walk: $(spoken | tail -n +$((since + 1)))"
 since=$(mark)
