@@ -59,7 +59,8 @@ public:
         return state;
     }
 
-    // A text that names a field says so, as the field says who names it.
+    // A text that names a field says so, as the field says who names it; a text that names
+    // its window says so too, and a reader then leaves it out of the window's loose labels.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         auto relations = QAccessibleWidget::relations(match);
@@ -67,6 +68,10 @@ public:
         if ((match & QAccessible::Labelled) && label && label->buddy())
             relations.append(
                 {QAccessible::queryAccessibleInterface(label->buddy()), QAccessible::Labelled});
+        const AccessibleControl* control = Control();
+        if ((match & QAccessible::Labelled) && control && control->NamesItsWindow())
+            relations.append(
+                {QAccessible::queryAccessibleInterface(widget()->window()), QAccessible::Labelled});
         return relations;
     }
 

@@ -13,6 +13,8 @@ public:
     virtual QString AccessibleName() const = 0;
     // Decoration, which a reader has no use for, is left out of what its parent holds.
     virtual bool Decorative() const { return false; }
+    // A text that names its window is told as the window's label.
+    virtual bool NamesItsWindow() const { return false; }
 
 protected:
     ~AccessibleControl() = default;

@@ -19,6 +19,7 @@ public:
     TBevelCut inner = TBevelCut::None;
     int bevelWidth = 1;
     bool borderSingle = false;
+    bool namesWindow = false;
     QColor color;
 
     int BorderWidth() const { return borderSingle ? kSunkenEdgeWidth : 0; }
@@ -34,6 +35,7 @@ public:
         return frames ? QAccessible::Client : QAccessible::StaticText;
     }
     QString AccessibleName() const override { return text(); }
+    bool NamesItsWindow() const override { return namesWindow; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -64,6 +66,10 @@ void TPanel::SetBevelInner(TBevelCut cut) {
 void TPanel::SetBevelWidth(int width) {
     WidgetAs<PanelWidget>(Widget()).bevelWidth = width;
     Restyled();
+}
+
+void TPanel::SetNamesItsWindow(bool names) {
+    WidgetAs<PanelWidget>(Widget()).namesWindow = names;
 }
 
 void TPanel::SetBorderSingle(bool single) {

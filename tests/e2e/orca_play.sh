@@ -409,14 +409,17 @@ done
 
 keys_heard 'Help dialog' F1
 close_heard Help
-keys_heard "Лучший результат! :)) dialog $name" ctrl+h
-spoken | grep -qE "Лучший результат! :\)\) dialog $name +$best \\\$" ||
-    fail "Orca did not read the best result, $name with $best \$"
-# The best result is read again when asked.
-since=$(mark)
+# The best result is read once as its window opens, and again when asked.
+best_text="$name     $best \$"
+opened=$(mark)
+keys_heard 'Лучший результат! :)) dialog' ctrl+h
+expect_heard "$opened" "$best_text"
+asked=$(mark)
 keys_to "$(wait_window 'Лучший результат! :))')" KP_Enter
-wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((since + 1)))" \
-    heard_since "$since" "$best \$"
+wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((asked + 1)))" \
+    heard_since "$asked" "$best_text"
+times=$(spoken | tail -n +$((opened + 1)) | grep -cF -- "$best_text")
+((times == 2)) || fail "Orca read the best result $times times, not once as it opened and once when asked"
 close_heard 'Лучший результат! :))'
 
 # A message box reads its text once as it opens, with its button, and again for "where am I";
