@@ -10,9 +10,11 @@
 # settle "where am I" names the stake; a throw that settles under the help is heard once as it
 # closes, before the focus; Alt, Alt Alt, Alt Escape and F10 Escape during a roll leave the
 # keys on the stake; F10 opens the first menu, the arrows walk the bar to «Справка» and back,
-# and Alt with the Latin key of a letter opens its menu. A message box's text is heard once as
-# it opens and again for "where am I". Prints how long each result took from the key, by Orca's
-# own clock.
+# and Alt with the Latin key of a letter opens its menu. The hint, the best result and a
+# message box's text are each heard once as their window opens and again for "where am I". A
+# refused name says why, and the dialog comes back with it. The pocket and the bank are named
+# in the tab order, and an arrow moves on from them as Tab does. Prints how long each result
+# took from the key, by Orca's own clock.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -36,10 +38,16 @@ start_orca() {
 
 # timed: every sentence Orca has said, one a line after the second of the day it said it
 # at and a tab, without the voice it said it in, which Orca 48 gives as a list when it reads
-# a window by flat review.
+# a window by flat review. Orca logs a text of several lines as it is, each line after the
+# first indented: they are joined by a space.
 timed() {
-    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1\t\2/p" \
-        "$e2e_tmp/orca.log" 2>/dev/null |
+    awk -v q="'" '
+        function whole(line) { return line ~ (q "( ?\\[?\\{.*|None)?$") }
+        /^[0-9:.]+ - / { open = 0 }
+        open { sub(/^[ \t]+/, ""); if ($0 != "") said = said " " $0; if (whole(said)) { print said; open = 0 }; next }
+        / - SPEECH OUTPUT: / { if (whole($0)) print; else { said = $0; open = 1 } }
+    ' "$e2e_tmp/orca.log" 2>/dev/null |
+        sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1\t\2/p" |
         awk -F'\t' -v OFS='\t' '{ split($1, t, ":"); $1 = sprintf("%.6f", t[1] * 3600 + t[2] * 60 + t[3]); print }'
 }
 
@@ -73,6 +81,13 @@ orca_focus_is() {
     grep -o 'locusOfFocus: \[[^]]*\]' "$e2e_tmp/orca.log" | tail -n 1 | grep -qxF -- "locusOfFocus: [$1]"
 }
 
+# orca_took_stake: Orca's last focus, in Orca 43's words or Orca 48's, is the stake's button.
+orca_took_stake() {
+    orca_focus_is 'push button | Ставка + 10' ||
+        grep -o "Changing locus of focus from .* to \[[^]]*\]" "$e2e_tmp/orca.log" | tail -n 1 |
+        grep -qF -- "to [button: 'Ставка + 10']"
+}
+
 field_told_or_taken() {
     heard_since "$1" 'Введите ваше имя: text' || orca_focus_is 'text | Введите ваше имя:'
 }
@@ -101,20 +116,34 @@ dpkg --compare-versions "${QT_VERSION:?}" ge 6.8 && announcements=true
 # expect_before_focus MARK SENTENCE: as a window comes back, Orca said SENTENCE once after
 # MARK, whole. Orca 43 speaks a notification as it comes, before the focus line, which it
 # queues behind what it says within a second of a window's return; Orca 48 speaks an
-# announcement after the focus line, which nothing then cuts off.
+# announcement after the focus line, which nothing then cuts off. A busy Orca 48 that echoes
+# the key only once the window is back takes the stake for its focus without a word, as it
+# echoes: then there is no focus line to come before or after.
 expect_before_focus() {
     local said focus times
-    wait_for 20 "Orca to tell the focus on the stake after '$2'" stake_focus_since "$1"
     expect_heard "$1" "$2"
+    if $announcements; then
+        wait_for 20 "Orca to tell the focus on the stake after '$2', or take it for its focus" \
+            stake_told_or_taken "$1"
+        wait_for_quietly 2 stake_focus_since "$1" || true
+    else
+        wait_for 20 "Orca to tell the focus on the stake after '$2'" stake_focus_since "$1"
+    fi
     said=$(first_line "$1" "$2")
     focus=$(spoken | tail -n +$(($1 + 1)) | grep -nE -- 'Ставка \+ 10 (push )?button' | head -n 1 | cut -d: -f1)
-    if $announcements; then
+    if [[ -z $focus ]]; then
+        true # taken without a word: no focus line to come before or after
+    elif $announcements; then
         expect_not_cut "$1" "$2"
     else
         ((said < focus)) || fail "Orca told the focus before '$2'"
     fi
     times=$(spoken | tail -n +$(($1 + 1)) | grep -cF -- "$2")
     ((times == 1)) || fail "Orca said '$2' $times times"
+}
+
+stake_told_or_taken() {
+    stake_focus_since "$1" || orca_took_stake
 }
 
 # where_am_i_stake: "where am I" names the stake's button.
@@ -162,6 +191,26 @@ keys_heard() {
     since=$(mark)
     keys_to "$window" "$@"
     expect_heard "$since" "$text"
+}
+
+# expect_money_heard MARK PANEL AMOUNT: waits for Orca to name the pocket or the bank, PANEL,
+# holding AMOUNT dollars, after MARK.
+expect_money_heard() {
+    wait_for 20 "Orca to name '$2' with $3 \$; it said: $(spoken | tail -n +$(($1 + 1)))" \
+        money_heard_since "$@"
+}
+
+money_heard_since() {
+    spoken | tail -n +$(($1 + 1)) | grep -qE -- "^$2: +$3 \\\$"
+}
+
+# keys_heard_focus_on_stake KEY...: presses the keys, and Orca tells the focus on the stake.
+keys_heard_focus_on_stake() {
+    local since
+    since=$(mark)
+    keys_to "$window" "$@"
+    wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+        stake_focus_since "$since"
 }
 
 # A failure shows what Orca said up to then, and what it wrote beside its log.
@@ -311,7 +360,14 @@ empty_record >"$play/rekord.rek"
 run_in "$play" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$clock \
     "$GROKHTY"
 window=$(wait_window "$main_caption")
-keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. Лучший результат: Ctrl+H. Выход: Ctrl+Q.' KP_Enter
+# The hint is read once as the window opens, and again when asked.
+hint='Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. Лучший результат: Ctrl+H. Выход: Ctrl+Q.'
+expect_heard 0 "$hint"
+asked=$(mark)
+keys_to "$window" KP_Enter
+expect_heard "$asked" "$hint"
+times=$(spoken | grep -cF -- "$hint")
+((times == 2)) || fail "Orca read the hint $times times, not once as the window opened and once when asked"
 
 keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
@@ -406,6 +462,18 @@ for bar_keys in alt "alt alt" "alt Escape" "F10 Escape"; do
     throw_through_bar $throw $bar_keys
 done
 
+# The pocket and the bank take the focus in the tab order, and the reader names them; from
+# them an arrow moves on as Tab and Shift+Tab do.
+since=$(mark)
+keys_to "$window" shift+Tab
+expect_money_heard "$since" Банк 0
+keys_heard_focus_on_stake Down
+since=$(mark)
+keys_to "$window" Tab Tab Tab
+expect_money_heard "$since" Карман "$pocket"
+keys_heard 'Новая' Left
+keys_heard 'Всё' shift+Tab
+keys_heard_focus_on_stake shift+Tab
 
 keys_heard 'Help dialog' F1
 close_heard Help
@@ -421,6 +489,34 @@ wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n
 times=$(spoken | tail -n +$((opened + 1)) | grep -cF -- "$best_text")
 ((times == 2)) || fail "Orca read the best result $times times, not once as it opened and once when asked"
 close_heard 'Лучший результат! :))'
+
+# A name that cannot name a file is refused with the reason, and the dialog comes back with
+# the name; its close box leaves it, and the keys go back to the stake.
+keys_to "$window" ctrl+n
+dialog=$(wait_window 'Регистрация нового игрока')
+wait_for 10 "the dialog to take the keys" focused "$dialog"
+layout latin
+xdotool type --delay 20 /
+since=$(mark)
+keys_to "$dialog" Tab space
+expect_heard "$since" 'Файл не удается создать!'
+expect_heard "$since" 'Имя игрока становится именем его файла'
+refused=$(first_line "$since" 'Файл не удается создать!')
+reason=$(first_line "$since" 'Имя игрока становится именем его файла')
+((refused <= reason)) || fail "Orca read the reason before 'Файл не удается создать!'"
+since=$(mark)
+keys_to "$(wait_window 'Грохты')" Return
+dialog=$(wait_window 'Регистрация нового игрока')
+wait_for 10 "the dialog to take the keys back" focused "$dialog"
+expect_heard "$since" 'Введите ваше имя: text'
+since=$(mark)
+keys_to "$dialog" KP_Enter
+expect_heard "$since" '/'
+since=$(mark)
+keys_to "$dialog" alt+F4
+wait_for 10 "the dialog to close" window_gone "$dialog"
+wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+    stake_focus_since "$since"
 
 # A message box reads its text once as it opens, with its button, and again for "where am I";
 # the «&» of a name is read as typed.
