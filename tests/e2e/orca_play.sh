@@ -130,7 +130,8 @@ expect_before_focus() {
         wait_for 20 "Orca to tell the focus on the stake after '$2'" stake_focus_since "$1"
     fi
     said=$(first_line "$1" "$2")
-    focus=$(spoken | tail -n +$(($1 + 1)) | grep -nE -- 'Ставка \+ 10 (push )?button' | head -n 1 | cut -d: -f1)
+    focus=$(spoken | tail -n +$(($1 + 1)) | { grep -nE -- 'Ставка \+ 10 (push )?button' || true; } |
+        head -n 1 | cut -d: -f1)
     if [[ -z $focus ]]; then
         true # taken without a word: no focus line to come before or after
     elif $announcements; then
