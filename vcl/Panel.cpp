@@ -68,13 +68,13 @@ void TPanel::SetBevelWidth(int width) {
     Restyled();
 }
 
-void TPanel::SetNamesItsWindow(bool names) {
-    WidgetAs<PanelWidget>(Widget()).namesWindow = names;
-}
-
 void TPanel::SetBorderSingle(bool single) {
     WidgetAs<PanelWidget>(Widget()).borderSingle = single;
     Restyled();
+}
+
+void TPanel::SetNamesItsWindow(bool names) {
+    WidgetAs<PanelWidget>(Widget()).namesWindow = names;
 }
 
 // The label tells a listening screen reader of the new text.
