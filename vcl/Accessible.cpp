@@ -1,5 +1,6 @@
 #include "vcl/Accessible.h"
 
+#include "vcl/BoxTextAccessible.h"
 #include "vcl/ButtonAccessible.h"
 #include "vcl/MenuItemAccessible.h"
 
@@ -58,7 +59,8 @@ public:
         return state;
     }
 
-    // A text that names a field says so, as the field says who names it.
+    // A text that names a field says so, as the field says who names it; a text that names
+    // its window says so too, and a reader then leaves it out of the window's loose labels.
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         auto relations = QAccessibleWidget::relations(match);
@@ -66,6 +68,10 @@ public:
         if ((match & QAccessible::Labelled) && label && label->buddy())
             relations.append(
                 {QAccessible::queryAccessibleInterface(label->buddy()), QAccessible::Labelled});
+        const AccessibleControl* control = Control();
+        if ((match & QAccessible::Labelled) && control && control->NamesItsWindow())
+            relations.append(
+                {QAccessible::queryAccessibleInterface(widget()->window()), QAccessible::Labelled});
         return relations;
     }
 
@@ -100,6 +106,7 @@ private:
 QAccessibleInterface* ControlFactory(const QString&, QObject* object) {
     if (QAccessibleInterface* item = MenuItemAccessible(object)) return item;
     if (QAccessibleInterface* button = ButtonAccessible(object)) return button;
+    if (QAccessibleInterface* text = BoxTextAccessible(object)) return text;
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget || !dynamic_cast<AccessibleControl*>(widget)) return nullptr;
     return new ControlInterface(widget);

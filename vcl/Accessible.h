@@ -13,13 +13,15 @@ public:
     virtual QString AccessibleName() const = 0;
     // Decoration, which a reader has no use for, is left out of what its parent holds.
     virtual bool Decorative() const { return false; }
+    // A text that names its window is told as the window's label.
+    virtual bool NamesItsWindow() const { return false; }
 
 protected:
     ~AccessibleControl() = default;
 };
 
-// Lets Qt describe the form layer's widgets. Every control lives in a form, so the forms
-// call it as they are made.
+// Lets Qt describe the form layer's widgets. Every control lives in a form or a box, and
+// each calls it as it is made.
 void ServeAccessibleControls();
 // Tells a listening screen reader that the widget's name has changed, so that what it has
 // kept of the name is read anew; without one it does nothing.

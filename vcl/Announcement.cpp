@@ -84,6 +84,9 @@ void TAnnouncement::Appear(const QString& sentences) {
 // The window is told it is active before its focus comes back, so what waited is heard
 // first, and whole: one appearance, since each would cut off the one before.
 bool TAnnouncement::eventFilter(QObject* watched, QEvent* event) {
+    // A sentence is said once: the notice goes with its window, so a dialog opened anew does
+    // not show a reader its last sentence as it opens.
+    if (watched == window_ && event->type() == QEvent::Hide) notice_->hide();
     if (watched == window_ && event->type() == QEvent::WindowActivate && !waiting_.isEmpty()) {
         Appear(waiting_.join(' '));
         waiting_.clear();

@@ -1,5 +1,6 @@
 #include "vcl/Dialogs.h"
 
+#include "vcl/Accessible.h"
 #include "vcl/Focus.h"
 #include "vcl/MainWindow.h"
 #include "vcl/Placement.h"
@@ -41,10 +42,16 @@ protected:
 // The box takes the keys when it opens and hands them back when it closes, as the forms
 // do, even with no window manager to see to it.
 int Run(QMessageBox& box, const std::string& text) {
+    // A box is no form, and a box may come before any form: it serves its text itself.
+    ServeAccessibleControls();
     box.setWindowTitle(QString::fromStdString(boxTitle));
     // A player's name in a message is shown as typed, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
+    // Every answer carries the text as its description, so that a reader asked where it is
+    // reads the text again; the description is never parsed for a mnemonic.
+    for (QAbstractButton* button : box.buttons())
+        button->setAccessibleDescription(box.text());
     const TKeysComeBack keys;
     box.setWindowModality(Qt::ApplicationModal);
     FrameWindow(&box);

@@ -2,6 +2,7 @@
 
 #include "vcl/Focus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -33,13 +34,33 @@ bool WalkingTheBar(QMenuBar* bar) {
     return true;
 }
 
+// Qt tells a reader of no focus on the bar, and, as one menu closes for the next, of the
+// window's focus widget: the reader is told again of the item the keys are on.
+void TellItem(QMenuBar* bar) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QWidget* holder = menu ? static_cast<QWidget*>(menu) : bar;
+    QAction* item = menu ? menu->activeAction() : bar->activeAction();
+    const auto index = static_cast<int>(holder->actions().indexOf(item));
+    if (index < 0) return;
+    QAccessibleEvent told(holder, QAccessible::Focus);
+    told.setChild(index);
+    QAccessible::updateAccessibility(&told);
+}
+
+// While a menu is open the bar holds the window's keys. As one menu closes for the next, Qt
+// hands them back for a moment to the window's focus widget and tells a reader so, which
+// Orca 48 says aloud mid-walk; a bar given the keys is never told.
+void HoldKeys(QMenuBar* bar) {
+    if (!bar->hasFocus()) bar->setFocus(Qt::MenuBarFocusReason);
+}
+
 // However the bar is left, by Escape, a click elsewhere or a command, the keys go back to
 // where the window's rules put them, not to the bar nor to where the focus was before it,
 // which a throw may have left meanwhile. Once it has closed: a command that opens a window
 // runs after the menu hides.
 void LeaveMenuBar(QMenuBar* bar) {
     QTimer::singleShot(0, bar, [bar] {
-        if (QApplication::activePopupWidget() || WalkingTheBar(bar)) return;
+        if (QApplication::activePopupWidget() || WalkingTheBar(bar)) return TellItem(bar);
         if (TFocusRules* rules = TFocusRules::Of(bar)) rules->PlaceTold();
     });
 }
@@ -131,6 +152,7 @@ void TMenuItem::Click() {
 
 TMenuItem* TMainMenu::AddSubmenu(const std::string& caption) {
     QMenu* submenu = bar_->addMenu(QString::fromStdString(caption));
+    QObject::connect(submenu, &QMenu::aboutToShow, bar_, [bar = bar_] { HoldKeys(bar); });
     QObject::connect(submenu, &QMenu::aboutToHide, bar_, [bar = bar_] { LeaveMenuBar(bar); });
     return Keep(items_, submenu->menuAction(), submenu);
 }

@@ -19,6 +19,7 @@ public:
     TBevelCut inner = TBevelCut::None;
     int bevelWidth = 1;
     bool borderSingle = false;
+    bool namesWindow = false;
     QColor color;
 
     int BorderWidth() const { return borderSingle ? kSunkenEdgeWidth : 0; }
@@ -34,6 +35,7 @@ public:
         return frames ? QAccessible::Client : QAccessible::StaticText;
     }
     QString AccessibleName() const override { return text(); }
+    bool NamesItsWindow() const override { return namesWindow; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -69,6 +71,10 @@ void TPanel::SetBevelWidth(int width) {
 void TPanel::SetBorderSingle(bool single) {
     WidgetAs<PanelWidget>(Widget()).borderSingle = single;
     Restyled();
+}
+
+void TPanel::SetNamesItsWindow(bool names) {
+    WidgetAs<PanelWidget>(Widget()).namesWindow = names;
 }
 
 // The label tells a listening screen reader of the new text.

@@ -11,6 +11,10 @@ public:
     void SetBevelInner(TBevelCut cut);
     void SetBevelWidth(int width);
     void SetBorderSingle(bool single);
+    // The text is all its window says, and the focus rests on it: a reader is told that it
+    // names the window, and reads it as the focus only, not also as a loose label of the
+    // window as that opens.
+    void SetNamesItsWindow(bool names);
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     // The part inside the border and the bevels, where the caption is centred.

@@ -14,6 +14,7 @@ TBestResultWindow::TBestResultWindow() : TForm(334, 77) {
     resultPanel->SetFont({.Name = "Comic Sans MS", .Height = 16, .Bold = true, .Color = clRed});
     // The focus rests on the text, so that a reader reads it again when asked.
     resultPanel->SetTabStop(true);
+    resultPanel->SetNamesItsWindow(true);
     SetNextControl(resultPanel);
 }
 

@@ -9,7 +9,12 @@
 # the money of «Новая», and flat review reading three dice, not the decoration. After every
 # settle "where am I" names the stake; a throw that settles under the help is heard once as it
 # closes, before the focus; Alt, Alt Alt, Alt Escape and F10 Escape during a roll leave the
-# keys on the stake; F10 opens the first menu, and Alt with the Latin key of a letter its menu. Prints how long each result took from the key, by Orca's own clock.
+# keys on the stake; F10 opens the first menu, the arrows walk the bar to «Справка» and back,
+# and Alt with the Latin key of a letter opens its menu. The hint, the best result and a
+# message box's text are each heard once as their window opens and again for "where am I". A
+# refused name says why, and the dialog comes back with it. The pocket and the bank are named
+# in the tab order, and an arrow moves on from them as Tab does. Prints how long each result
+# took from the key, by Orca's own clock.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -33,10 +38,16 @@ start_orca() {
 
 # timed: every sentence Orca has said, one a line after the second of the day it said it
 # at and a tab, without the voice it said it in, which Orca 48 gives as a list when it reads
-# a window by flat review.
+# a window by flat review. Orca logs a text of several lines as it is, each line after the
+# first indented: they are joined by a space.
 timed() {
-    sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1\t\2/p" \
-        "$e2e_tmp/orca.log" 2>/dev/null |
+    awk -v q="'" '
+        function whole(line) { return line ~ (q "( ?\\[?\\{.*|None)?$") }
+        /^[0-9:.]+ - / { open = 0 }
+        open { sub(/^[ \t]+/, ""); if ($0 != "") said = said " " $0; if (whole(said)) { print said; open = 0 }; next }
+        / - SPEECH OUTPUT: / { if (whole($0)) print; else { said = $0; open = 1 } }
+    ' "$e2e_tmp/orca.log" 2>/dev/null |
+        sed -n "s/^\([0-9:.]*\) - SPEECH OUTPUT: '\(.*\)'\( \?\[\?{.*\|None\)\?$/\1\t\2/p" |
         awk -F'\t' -v OFS='\t' '{ split($1, t, ":"); $1 = sprintf("%.6f", t[1] * 3600 + t[2] * 60 + t[3]); print }'
 }
 
@@ -70,6 +81,13 @@ orca_focus_is() {
     grep -o 'locusOfFocus: \[[^]]*\]' "$e2e_tmp/orca.log" | tail -n 1 | grep -qxF -- "locusOfFocus: [$1]"
 }
 
+# orca_took_stake: Orca's last focus, in Orca 43's words or Orca 48's, is the stake's button.
+orca_took_stake() {
+    orca_focus_is 'push button | Ставка + 10' ||
+        grep -o "Changing locus of focus from .* to \[[^]]*\]" "$e2e_tmp/orca.log" | tail -n 1 |
+        grep -qF -- "to [button: 'Ставка + 10']"
+}
+
 field_told_or_taken() {
     heard_since "$1" 'Введите ваше имя: text' || orca_focus_is 'text | Введите ваше имя:'
 }
@@ -98,20 +116,35 @@ dpkg --compare-versions "${QT_VERSION:?}" ge 6.8 && announcements=true
 # expect_before_focus MARK SENTENCE: as a window comes back, Orca said SENTENCE once after
 # MARK, whole. Orca 43 speaks a notification as it comes, before the focus line, which it
 # queues behind what it says within a second of a window's return; Orca 48 speaks an
-# announcement after the focus line, which nothing then cuts off.
+# announcement after the focus line, which nothing then cuts off. A busy Orca 48 that echoes
+# the key only once the window is back takes the stake for its focus without a word, as it
+# echoes: then there is no focus line to come before or after.
 expect_before_focus() {
     local said focus times
-    wait_for 20 "Orca to tell the focus on the stake after '$2'" stake_focus_since "$1"
     expect_heard "$1" "$2"
-    said=$(first_line "$1" "$2")
-    focus=$(spoken | tail -n +$(($1 + 1)) | grep -nE -- 'Ставка \+ 10 (push )?button' | head -n 1 | cut -d: -f1)
     if $announcements; then
+        wait_for 20 "Orca to tell the focus on the stake after '$2', or take it for its focus" \
+            stake_told_or_taken "$1"
+        wait_for_quietly 2 stake_focus_since "$1" || true
+    else
+        wait_for 20 "Orca to tell the focus on the stake after '$2'" stake_focus_since "$1"
+    fi
+    said=$(first_line "$1" "$2")
+    focus=$(spoken | tail -n +$(($1 + 1)) | { grep -nE -- 'Ставка \+ 10 (push )?button' || true; } |
+        head -n 1 | cut -d: -f1)
+    if [[ -z $focus ]]; then
+        true # taken without a word: no focus line to come before or after
+    elif $announcements; then
         expect_not_cut "$1" "$2"
     else
         ((said < focus)) || fail "Orca told the focus before '$2'"
     fi
     times=$(spoken | tail -n +$(($1 + 1)) | grep -cF -- "$2")
     ((times == 1)) || fail "Orca said '$2' $times times"
+}
+
+stake_told_or_taken() {
+    stake_focus_since "$1" || orca_took_stake
 }
 
 # where_am_i_stake: "where am I" names the stake's button.
@@ -137,6 +170,21 @@ expect_first() {
     [[ -z $before ]] || fail "Orca said '$before' before '$2'"
 }
 
+# item_heard_since MARK ITEM: Orca has said the menu item ITEM, its caption and shortcut,
+# after MARK, in one sentence as Orca 43 does, «Войти Ctrl+O.», or in two as Orca 48 does,
+# «Войти.» then «Ctrl+O.».
+item_heard_since() {
+    spoken | tail -n +$(($1 + 1)) |
+        awk '{ print } NR > 1 { print prev " " $0 } { prev = $0; sub(/\.$/, "", prev) }' |
+        grep -qxF -- "$2."
+}
+
+# expect_item MARK ITEM: waits for Orca to say the menu item ITEM after MARK.
+expect_item() {
+    wait_for 20 "Orca to say the item '$2'; it said: $(spoken | tail -n +$(($1 + 1)))" \
+        item_heard_since "$@"
+}
+
 # keys_heard TEXT KEY...: presses the keys in the main window and waits for Orca to say TEXT.
 keys_heard() {
     local text=$1 since
@@ -144,6 +192,26 @@ keys_heard() {
     since=$(mark)
     keys_to "$window" "$@"
     expect_heard "$since" "$text"
+}
+
+# expect_money_heard MARK PANEL AMOUNT: waits for Orca to name the pocket or the bank, PANEL,
+# holding AMOUNT dollars, after MARK.
+expect_money_heard() {
+    wait_for 20 "Orca to name '$2' with $3 \$; it said: $(spoken | tail -n +$(($1 + 1)))" \
+        money_heard_since "$@"
+}
+
+money_heard_since() {
+    spoken | tail -n +$(($1 + 1)) | grep -qE -- "^$2: +$3 \\\$"
+}
+
+# keys_heard_focus_on_stake KEY...: presses the keys, and Orca tells the focus on the stake.
+keys_heard_focus_on_stake() {
+    local since
+    since=$(mark)
+    keys_to "$window" "$@"
+    wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+        stake_focus_since "$since"
 }
 
 # A failure shows what Orca said up to then, and what it wrote beside its log.
@@ -293,7 +361,14 @@ empty_record >"$play/rekord.rek"
 run_in "$play" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LD_PRELOAD="$PIN_CLOCK" PINNED_CLOCK=$clock \
     "$GROKHTY"
 window=$(wait_window "$main_caption")
-keys_heard 'Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. Лучший результат: Ctrl+H. Выход: Ctrl+Q.' KP_Enter
+# The hint is read once as the window opens, and again when asked.
+hint='Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. Лучший результат: Ctrl+H. Выход: Ctrl+Q.'
+expect_heard 0 "$hint"
+asked=$(mark)
+keys_to "$window" KP_Enter
+expect_heard "$asked" "$hint"
+times=$(spoken | grep -cF -- "$hint")
+((times == 2)) || fail "Orca read the hint $times times, not once as the window opened and once when asked"
 
 keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
@@ -337,10 +412,17 @@ keys_to "$window" Escape
 wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
     stake_focus_since "$since"
 
-# F10 opens the first menu, with its first command, and Escape leaves it for the stake. The
-# arrows' walk from menu to menu is the widget tests': a menu that opens while Orca's listener
-# holds the keyboard in this X server closes at once.
-keys_heard 'Ctrl+O' F10
+# F10 opens the first menu, with its first command; the arrows walk the bar to «Справка» and
+# back, each step read as its item, with no word of the stake until Escape leaves the bar.
+since=$(mark)
+keys_to "$window" F10
+expect_item "$since" 'Войти Ctrl+O'
+for step in 'Right:Лучший результат Ctrl+H' 'Right:Справка' 'Left:Лучший результат Ctrl+H' 'Left:Войти Ctrl+O'; do
+    walked=$(mark)
+    xdotool key --delay 50 "${step%%:*}"
+    expect_item "$walked" "${step#*:}"
+done
+! stake_focus_since "$since" || fail "Orca told the stake during the walk: $(spoken | tail -n +$((since + 1)))"
 since=$(mark)
 xdotool key --delay 50 Escape
 wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
@@ -381,18 +463,82 @@ for bar_keys in alt "alt alt" "alt Escape" "F10 Escape"; do
     throw_through_bar $throw $bar_keys
 done
 
+# The pocket and the bank take the focus in the tab order, and the reader names them; from
+# them an arrow moves on as Tab and Shift+Tab do.
+since=$(mark)
+keys_to "$window" shift+Tab
+expect_money_heard "$since" Банк 0
+keys_heard_focus_on_stake Down
+since=$(mark)
+keys_to "$window" Tab Tab Tab
+expect_money_heard "$since" Карман "$pocket"
+keys_heard 'Новая' Left
+keys_heard 'Всё' shift+Tab
+keys_heard_focus_on_stake shift+Tab
 
 keys_heard 'Help dialog' F1
 close_heard Help
-keys_heard "Лучший результат! :)) dialog $name" ctrl+h
-spoken | grep -qE "Лучший результат! :\)\) dialog $name +$best \\\$" ||
-    fail "Orca did not read the best result, $name with $best \$"
-# The best result is read again when asked.
-since=$(mark)
+# The best result is read once as its window opens, and again when asked.
+best_text="$name     $best \$"
+opened=$(mark)
+keys_heard 'Лучший результат! :)) dialog' ctrl+h
+expect_heard "$opened" "$best_text"
+asked=$(mark)
 keys_to "$(wait_window 'Лучший результат! :))')" KP_Enter
-wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((since + 1)))" \
-    heard_since "$since" "$best \$"
+wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((asked + 1)))" \
+    heard_since "$asked" "$best_text"
+times=$(spoken | tail -n +$((opened + 1)) | grep -cF -- "$best_text")
+((times == 2)) || fail "Orca read the best result $times times, not once as it opened and once when asked"
 close_heard 'Лучший результат! :))'
+
+# A name that cannot name a file is refused with the reason, and the dialog comes back with
+# the name; its close box leaves it, and the keys go back to the stake.
+keys_to "$window" ctrl+n
+dialog=$(wait_window 'Регистрация нового игрока')
+wait_for 10 "the dialog to take the keys" focused "$dialog"
+layout latin
+xdotool type --delay 20 /
+since=$(mark)
+keys_to "$dialog" Tab space
+expect_heard "$since" 'Файл не удается создать!'
+expect_heard "$since" 'Имя игрока становится именем его файла'
+refused=$(first_line "$since" 'Файл не удается создать!')
+reason=$(first_line "$since" 'Имя игрока становится именем его файла')
+((refused <= reason)) || fail "Orca read the reason before 'Файл не удается создать!'"
+since=$(mark)
+keys_to "$(wait_window 'Грохты')" Return
+dialog=$(wait_window 'Регистрация нового игрока')
+wait_for 10 "the dialog to take the keys back" focused "$dialog"
+expect_heard "$since" 'Введите ваше имя: text'
+since=$(mark)
+keys_to "$dialog" KP_Enter
+expect_heard "$since" '/'
+since=$(mark)
+keys_to "$dialog" alt+F4
+wait_for 10 "the dialog to close" window_gone "$dialog"
+wait_for 20 "Orca to tell the focus on the stake; it said: $(spoken | tail -n +$((since + 1)))" \
+    stake_focus_since "$since"
+
+# A message box reads its text once as it opens, with its button, and again for "where am I";
+# the «&» of a name is read as typed.
+box_name='Я&Ты'
+box_text="Не могу найти игрока с именем - $box_name !"
+keys_to "$window" ctrl+o
+dialog=$(wait_window 'Вход в игру')
+wait_for 10 "the dialog to take the keys" focused "$dialog"
+layout russian
+xdotool type --delay 20 "$box_name"
+since=$(mark)
+keys_to "$dialog" Tab space
+wait_for 20 "Orca to read the box; it said: $(spoken | tail -n +$((since + 1)))" \
+    heard_since "$since" "$box_text"
+asked=$(mark)
+keys_to "$(wait_window 'Грохты')" KP_Enter
+wait_for 20 "'where am I' to read the box; Orca said: $(spoken | tail -n +$((asked + 1)))" \
+    heard_since "$asked" "$box_text"
+times=$(spoken | tail -n +$((since + 1)) | grep -cF -- "$box_text")
+((times == 2)) || fail "Orca read the box's text $times times, not once as it opened and once when asked"
+close_heard Грохты
 
 # From Qt 6.8 the sentences are announcements, which Orca 48 says without a role word; before
 # it they are notifications, whose role Orca says first.

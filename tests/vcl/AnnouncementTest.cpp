@@ -66,6 +66,17 @@ TEST(AnnouncementTest, EachSentenceAppearsOnceAndTheFocusStays) {
     EXPECT_TRUE(NoticeOf(form)->rect().isEmpty());
 }
 
+// A window shown again, as a dialog is opened anew, does not bring back its last sentence.
+TEST(AnnouncementTest, WindowShownAgainSaysNoOldSentence) {
+    TForm form(100, 40);
+    ShowActive(form);
+    Appearances appeared(NoticeOf(form));
+    form.Announce("Сначала введите имя.");
+    form.Window()->hide();
+    ShowActive(form);
+    EXPECT_EQ(appeared.names, (Names{"Сначала введите имя."}));
+}
+
 void Activate(TForm& form) {
     form.Window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window())) << "the form never became active";

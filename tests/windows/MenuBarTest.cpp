@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,6 +109,29 @@ TEST_F(MenuBarTest, ArrowsWalkTheThreeTitlesAndBack) {
         EXPECT_EQ(MenuOpen(), title != "Справка") << "at " << title;
     }
     Press(kEscape);
+}
+
+// Through the whole walk the window's keys stay with the bar. Qt gives them back to the
+// window's focus widget as one menu closes for the next, and tells a reader of that widget
+// as it does; a reader says it, as if the menus had gone. Escape hands them to the stake.
+TEST_F(MenuBarTest, WalkKeepsTheWindowsKeysOnTheBar) {
+    const QMenuBar* bar = mainWindow->Window()->findChild<QMenuBar*>();
+    const std::vector<std::pair<Key, std::string>> walk{{kF10, "Игра"},
+                                                        {{Qt::Key_Right}, "Информация"},
+                                                        {{Qt::Key_Right}, "Справка"},
+                                                        {{Qt::Key_Left}, "Информация"},
+                                                        {{Qt::Key_Left}, "Игра"}};
+    for (const auto& [key, title] : walk) {
+        Press(key);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(BarShows(), title);
+        const QWidget* keys = mainWindow->Window()->focusWidget();
+        EXPECT_EQ(keys, bar) << "at " << title << " the keys are on "
+                             << (keys ? keys->metaObject()->className() : "nothing");
+    }
+    Press(kEscape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
 }
 
 // Enter on «Справка», reached by the arrows, opens the help.

@@ -253,16 +253,21 @@ TEST_F(ScreenReaderTest, NameFieldIsLabelledByItsPrompt) {
     EXPECT_EQ(labels[0].first, ReaderView(*nameDialog->promptPanel));
 }
 
-// The focus rests on the text, so that "where am I" reads it again.
+// The focus rests on the text, so that "where am I" reads it again; the text names the window,
+// since a reader reads a window's loose labels as it opens, and then the focus too.
 TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
     Start(1);
     mainWindow->game().recordName = "Вася";
     mainWindow->game().recordMoney = 150;
     std::string read;
     QAccessible::Role role = QAccessible::NoRole;
+    QAccessibleInterface* named = nullptr;
     bool focused = false;
     AnswerNextModal([&](QWidget* modal) {
         read = ReaderName(*bestResultWindow->resultPanel);
+        const auto labelled =
+            ReaderView(*bestResultWindow->resultPanel)->relations(QAccessible::Labelled);
+        if (labelled.size() == 1) named = labelled[0].first;
         role = ReaderView(modal)->role();
         focused = HoldsFocus(*bestResultWindow->resultPanel);
         modal->close();
@@ -270,6 +275,7 @@ TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
     mainWindow->bestResultItem->Click();
     EXPECT_EQ(read, "Вася     150 $");
     EXPECT_EQ(role, QAccessible::Dialog);
+    EXPECT_EQ(named, ReaderView(bestResultWindow->Window()));
     EXPECT_TRUE(focused);
 }
 
