@@ -23,7 +23,6 @@
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
 #include "game/Messages.h"
-#include "game/Random.h"
 #include "players/NameDialog.h"
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
