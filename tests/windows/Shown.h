@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-struct GameForms;
-
 class TImage;
 class TMemo;
+struct GameForms;
 
 // Which picture slots (1-10, as held by the main window's dieFace1-mushroomGape) the target
 // shows in the region whose top-left corner is (x, y); two equal pictures would both match.
