@@ -7,6 +7,8 @@
 
 int main(int argc, char** argv) {
     if (const auto status = AnswerCommandLine(argc, argv)) return *status;
+    // Declared before the application, whose end destroys the forms it names.
+    GameForms forms;
     const auto application = OpenApplication(argc, argv, kNoGraphicalSession);
     try {
         Application->Initialize();
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
             ShowMessage(UnusablePlayDirectoryMessage(*dir));
             return 1;
         }
-        CreateGameForms([](auto*& form) { Application->CreateForm(form); });
+        CreateApplicationForms(forms);
         Application->Run();
     } catch (const std::exception& error) {
         Application->ShowException(error);

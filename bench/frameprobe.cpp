@@ -33,9 +33,9 @@ void Settle() {
 }
 
 // One roll tick: the dice drawn as the tick draws them, then the paint that shows them.
-double FrameUs(GameState& state) {
+double FrameUs(const Board& board, Dice& dice, GameState& state) {
     const double start = ThreadCpuUs();
-    RollDice(mainWindow->board(), state);
+    RollDice(board, dice, state);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     return ThreadCpuUs() - start;
 }
@@ -46,15 +46,17 @@ int main(int argc, char** argv) {
     const int throws = argc > 1 ? std::atoi(argv[1]) : 20;
     TApplication application(argc, argv);
     Application->Initialize();
-    CreateGameForms([](auto*& form) { Application->CreateForm(form); });
-    mainWindow->Show();
-    while (!mainWindow->Window()->windowHandle()->isExposed())
+    GameForms forms;
+    CreateApplicationForms(forms);
+    forms.mainWindow->Show();
+    while (!forms.mainWindow->Window()->windowHandle()->isExposed())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Settle();
     GameState state;
+    Dice dice(CalendarSeconds);
     std::vector<double> frames;
     for (int i = 0; i < throws * kRollTicksPerThrow; ++i) {
-        frames.push_back(FrameUs(state));
+        frames.push_back(FrameUs(forms.mainWindow->board(), dice, state));
         Settle();
     }
     std::sort(frames.begin(), frames.end());

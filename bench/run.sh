@@ -18,6 +18,9 @@ cmake -S "$bench" -B "$build" >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 probes=$build
 export GROKHTY=$build/game/grokhty
+# The captions the sessions wait for name the version, which the project declares once.
+GROKHTY_VERSION=$(sed -n 's/^project(grokhty VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+export GROKHTY_VERSION
 
 # shellcheck source=../tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"

@@ -6,9 +6,9 @@ class TButton;
 class TLabel;
 class TPanel;
 
-// The main window's named controls that the game draws on, writes to or switches, and what
-// the board itself keeps between two draws.
-struct Board {
+// The main window's named controls that the game draws on, writes to or switches. The window
+// is made of them, so each pointer is held once.
+struct BoardParts {
     TImage* leftTitleDie = nullptr;
     TImage* rightTitleDie = nullptr;
     TImage* leftBarDie = nullptr;
@@ -24,6 +24,11 @@ struct Board {
     TButton* throwButton = nullptr;
     TButton* stakeButton = nullptr;
     TButton* allInButton = nullptr;
+};
+
+// The board: a view of the window's parts, and what the board itself keeps between two draws.
+struct Board {
+    const BoardParts& parts;
     // What the board draws with, filled once the window is made.
     Pictures pictures{};
     // The mushroom's looking face that the next blink shows, counted from 1.

@@ -11,18 +11,18 @@
 
 void ShowButtons(const Board& board, ButtonState state) {
     const bool playing = state == ButtonState::Ready || state == ButtonState::Staked;
-    board.newGameButton->SetEnabled(playing);
-    board.throwButton->SetEnabled(state == ButtonState::Staked);
-    board.stakeButton->SetEnabled(playing);
-    board.allInButton->SetEnabled(playing);
+    board.parts.newGameButton->SetEnabled(playing);
+    board.parts.throwButton->SetEnabled(state == ButtonState::Staked);
+    board.parts.stakeButton->SetEnabled(playing);
+    board.parts.allInButton->SetEnabled(playing);
 }
 
 namespace {
 
 void ShowAmounts(const Board& board, Money pocket, Money bank) {
-    board.pocketLabel->SetCaption("Карман:    " + std::to_string(pocket) + " $");
-    board.pocketLabel->SetAlignment(TAlignment::Center);
-    board.bankPanel->SetCaption("Банк:    " + std::to_string(bank) + " $");
+    board.parts.pocketLabel->SetCaption("Карман:    " + std::to_string(pocket) + " $");
+    board.parts.pocketLabel->SetAlignment(TAlignment::Center);
+    board.parts.bankPanel->SetCaption("Банк:    " + std::to_string(bank) + " $");
 }
 
 } // namespace
@@ -31,11 +31,11 @@ void ShowMoney(const Board& board, const GameState& state) {
     ShowAmounts(board, state.pocket, state.bank);
 }
 
-void ShowNewGame(const Board& board, const GameState& state) {
-    board.pictures.Show(*board.mushroomImage, kGrinSlot);
+void ShowNewGame(const Board& board, Dice& dice, const GameState& state) {
+    board.pictures.Show(*board.parts.mushroomImage, kGrinSlot);
     ShowButtons(board, ButtonState::Ready);
     ShowMoney(board, state);
-    DrawDecorDice(board);
+    DrawDecorDice(board, dice);
 }
 
 void ShowStaked(const Board& board, const GameState& state) {
@@ -49,7 +49,7 @@ void ShowRolling(const Board& board) {
 
 void ShowSettled(const Board& board, const SettledThrow& settled) {
     AnnounceDice(board);
-    board.pictures.Show(*board.mushroomImage,
+    board.pictures.Show(*board.parts.mushroomImage,
                         settled.outcome == Outcome::Lost ? kGapeSlot : kGrinSlot);
     ShowButtons(board, ButtonState::Ready);
     ShowAmounts(board, settled.pocket, settled.bank);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Board.h"
+#include "game/Random.h"
 #include "game/Rules.h"
 
 // Which of the four game buttons are on.
@@ -12,7 +13,7 @@ void ShowMoney(const Board& board, const GameState& state);
 
 // What the main window's buttons came to, drawn from the state the rules left.
 // A new game: the grinning mushroom, the buttons ready, the start money, fresh decoration.
-void ShowNewGame(const Board& board, const GameState& state);
+void ShowNewGame(const Board& board, Dice& dice, const GameState& state);
 // A stake placed: the money it moved, and the throw on offer.
 void ShowStaked(const Board& board, const GameState& state);
 // A throw begun: the game buttons are off while the dice roll.

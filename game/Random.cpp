@@ -2,18 +2,6 @@
 
 #include <ctime>
 
-namespace {
-
-DiceGenerator generator;
-
-std::uint32_t CalendarSeconds() {
-    return static_cast<std::uint32_t>(std::time(nullptr));
-}
-
-std::function<std::uint32_t()> seedClock = CalendarSeconds;
-
-} // namespace
-
 void DiceGenerator::Seed(std::uint32_t t) {
     // Only the lower half is seeded; the upper half starts from zero.
     state_ = static_cast<std::uint32_t>(t * 22695477u + 1u);
@@ -24,14 +12,14 @@ std::uint32_t DiceGenerator::Next() {
     return static_cast<std::uint32_t>(state_ >> 32) & 0x7FFFFFFFu;
 }
 
-void SeedDice() {
-    generator.Seed(seedClock());
+std::uint32_t CalendarSeconds() {
+    return static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-void SetSeedClock(std::function<std::uint32_t()> clock) {
-    seedClock = std::move(clock);
+Dice::Dice(const SeedClock& clock) {
+    generator_.Seed(clock());
 }
 
-int RandomDie() {
-    return static_cast<int>(generator.Next() % 6) + 1;
+int Dice::Roll() {
+    return static_cast<int>(generator_.Next() % 6) + 1;
 }

@@ -15,9 +15,18 @@ private:
     std::uint64_t state_ = 0;
 };
 
-// Seeds the game's generator from the clock, in whole seconds; once a process.
-void SeedDice();
-// Where SeedDice reads the time; tests set a clock of their own to predict the dice.
-void SetSeedClock(std::function<std::uint32_t()> clock);
-// A die face, 1..6.
-int RandomDie();
+// Where the dice read the time they are seeded from, in whole seconds.
+using SeedClock = std::function<std::uint32_t()>;
+// The calendar's seconds, as the game seeds its dice; tests give a clock of their own.
+std::uint32_t CalendarSeconds();
+
+// The game's dice, seeded once from the clock they are made with.
+class Dice {
+public:
+    explicit Dice(const SeedClock& clock);
+    // A die face, 1..6.
+    int Roll();
+
+private:
+    DiceGenerator generator_{};
+};

@@ -4,8 +4,6 @@
 #include "game/PlayerName.h"
 #include "game/Speech.h"
 
-TNameDialog* nameDialog = nullptr;
-
 TNameDialog::TNameDialog() : TForm(257, 83) {
     SetBorderIcons(TBorderIcons::CloseOnly);
     SetColor(clGreen);

@@ -14,5 +14,3 @@ public:
 
     void onOk();
 };
-
-extern TNameDialog* nameDialog;

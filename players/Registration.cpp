@@ -38,10 +38,10 @@ bool HoldsPlayer(const std::string& path) {
 }
 
 // The typed name, or nothing when the dialog was closed.
-std::optional<std::string> AskName(const std::string& caption) {
-    nameDialog->SetCaption(caption);
-    if (nameDialog->ShowModal() != mrOk) return std::nullopt;
-    return nameDialog->nameEdit->Text();
+std::optional<std::string> AskName(TNameDialog& dialog, const std::string& caption) {
+    dialog.SetCaption(caption);
+    if (dialog.ShowModal() != mrOk) return std::nullopt;
+    return dialog.nameEdit->Text();
 }
 
 Entry Refuse(const std::string& message) {
@@ -87,20 +87,20 @@ Entry Enter(Entry::Kind kind, GameState& state, PlayerClaim& playing,
 // The name to register, or nothing when the dialog was closed. A name that cannot name a
 // file is refused with the reason, and the dialog comes back with it, to be put right; closed
 // then, the refused name goes, as after any failed registration.
-std::optional<std::string> AskNameToRegister() {
-    auto name = AskName("Регистрация нового игрока");
+std::optional<std::string> AskNameToRegister(TNameDialog& dialog) {
+    auto name = AskName(dialog, "Регистрация нового игрока");
     while (name && !IsSafePlayerName(*name)) {
         ShowMessage(UnsafeNameMessage());
-        name = AskName("Регистрация нового игрока");
-        if (!name) nameDialog->nameEdit->SetText("");
+        name = AskName(dialog, "Регистрация нового игрока");
+        if (!name) dialog.nameEdit->SetText("");
     }
     return name;
 }
 
 } // namespace
 
-Entry RegisterPlayer(GameState& state, PlayerClaim& playing) {
-    const auto name = AskNameToRegister();
+Entry RegisterPlayer(TNameDialog& dialog, GameState& state, PlayerClaim& playing) {
+    const auto name = AskNameToRegister(dialog);
     if (!name) return {};
     // The new file is written whole before anything else changes, so a name the file
     // system refuses leaves the game as it was.
@@ -117,8 +117,8 @@ Entry RegisterPlayer(GameState& state, PlayerClaim& playing) {
     return Enter(Entry::Kind::Registered, state, playing, claim, candidate, *name, leavingLost);
 }
 
-Entry LogIn(GameState& state, PlayerClaim& playing) {
-    const auto name = AskName("Вход в игру");
+Entry LogIn(TNameDialog& dialog, GameState& state, PlayerClaim& playing) {
+    const auto name = AskName(dialog, "Вход в игру");
     if (!name) return {};
     const std::string candidate = PlayerFileName(*name);
     auto claim = ClaimFor(candidate, state.playerFile);

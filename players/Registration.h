@@ -6,6 +6,7 @@
 #include <vector>
 
 class PlayerClaim;
+class TNameDialog;
 
 // What asking for a name came to. The window draws the entered player and shows the boxes.
 struct Entry {
@@ -20,10 +21,9 @@ struct Entry {
     bool Entered() const { return kind == Kind::Registered || kind == Kind::LoggedIn; }
 };
 
-// Both ask for a name and enter that player into the state; playing is the window's claim on
-// its player, which then passes to the one entered.
-// Registration writes a new file under the name with the start money; the window then starts
-// the new player's game.
-Entry RegisterPlayer(GameState& state, PlayerClaim& playing);
+// Both ask for a name in the dialog and enter that player into the state; playing is the window's
+// claim on its player, which then passes to the one entered. Registration writes a new file under
+// the name with the start money; the window then starts the new player's game.
+Entry RegisterPlayer(TNameDialog& dialog, GameState& state, PlayerClaim& playing);
 // Login loads that player's saved money.
-Entry LogIn(GameState& state, PlayerClaim& playing);
+Entry LogIn(TNameDialog& dialog, GameState& state, PlayerClaim& playing);

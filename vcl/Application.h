@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The application object: it owns every form, and the first form it creates is the
@@ -27,9 +28,9 @@ public:
     void SetDesktopFileName(const std::string& name);
     void SetTitle(const std::string& title);
 
-    // Creates the form, keeps it in form, and runs its OnCreate.
-    template <class FormClass> void CreateForm(FormClass*& form) {
-        form = new FormClass();
+    // Creates the form from args, keeps it in form, and runs its OnCreate.
+    template <class FormClass, class... Args> void CreateForm(FormClass*& form, Args&&... args) {
+        form = new FormClass(std::forward<Args>(args)...);
         Adopt(form);
     }
 

@@ -1,7 +1,5 @@
 #include "windows/BestResultWindow.h"
 
-TBestResultWindow* bestResultWindow = nullptr;
-
 TBestResultWindow::TBestResultWindow() : TForm(334, 77) {
     SetCaption("Лучший результат! :))");
     SetBorderIcons(TBorderIcons::CloseOnly);

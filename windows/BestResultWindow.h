@@ -11,7 +11,5 @@ public:
     TPanel* resultPanel;
 };
 
-extern TBestResultWindow* bestResultWindow;
-
 // The holder, five spaces, the amount and " $".
 std::string BestResultText(const std::string& holder, Money money);

@@ -2,8 +2,6 @@
 
 #include "game/Captions.h"
 
-THelpWindow* helpWindow = nullptr;
-
 const std::vector<std::string> kHelpLines{
     "********************************************",
     "***            ИГРА - ГРОХТЫ              ***",

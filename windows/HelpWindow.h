@@ -13,7 +13,5 @@ public:
     TMemo* rulesMemo;
 };
 
-extern THelpWindow* helpWindow;
-
 // The help window's text, line by line: the rules, then who makes the game and where.
 extern const std::vector<std::string> kHelpLines;

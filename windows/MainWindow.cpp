@@ -10,8 +10,6 @@
 
 #include <cstdio>
 
-TMainWindow* mainWindow = nullptr;
-
 namespace {
 
 const TFont kButtonFont{.Name = "Comic Sans MS", .Height = 13, .Bold = true};
@@ -56,7 +54,8 @@ TButton* GameButton(TButton* button, const std::string& caption, const std::stri
 
 } // namespace
 
-TMainWindow::TMainWindow() : TForm(414, 279) {
+TMainWindow::TMainWindow(const GameForms& forms, const SeedClock& seedClock)
+    : TForm(414, 279), forms_(forms), dice_(seedClock) {
     SetCaption(MainCaption());
     SetFont(TFont{});
     creditsBar = Place(new TStatusBar(this), TAlign::Bottom, 414, 19);
@@ -85,9 +84,6 @@ TMainWindow::TMainWindow() : TForm(414, 279) {
     rollTimer->SetEnabled(false);
     CreateMenu();
     KeysForPlay();
-    board_ = Board{leftTitleDie, rightTitleDie, leftBarDie,  rightBarDie,   firstDie,
-                   secondDie,    thirdDie,      stripImage,  mushroomImage, pocketLabel,
-                   bankPanel,    newGameButton, throwButton, stakeButton,   allInButton};
     ShowButtons(board_, ButtonState::NoPlayer);
     OnCreate = [this] { onCreated(); };
     // The close box leaves the window on screen for the last save and a box about it.

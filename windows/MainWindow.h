@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "game/GameState.h"
 #include "game/PlayerClaim.h"
+#include "game/Random.h"
 #include "players/Registration.h"
 #include "vcl/Vcl.h"
 #include "windows/SaveNews.h"
@@ -13,12 +14,14 @@
 #include <string>
 #include <vector>
 
+struct GameForms;
+
 // The main window: the title strip, the bar of main buttons, the play area with the
 // mushroom, the money and the dice, the strip of dice along the bottom, a status bar
-// and the menu.
-class TMainWindow : public TForm {
+// and the menu. The parts the board draws on are its BoardParts.
+class TMainWindow : public TForm, public BoardParts {
 public:
-    TMainWindow();
+    TMainWindow(const GameForms& forms, const SeedClock& seedClock);
     ~TMainWindow();
 
     TStatusBar* creditsBar;
@@ -36,28 +39,13 @@ public:
     TImage* mushroomGape;
     TPanel* titlePanel;
     TLabel* titleLabel;
-    TImage* leftTitleDie;
-    TImage* rightTitleDie;
     TPanel* buttonBar;
-    TButton* newGameButton;
-    TImage* leftBarDie;
-    TButton* throwButton;
-    TImage* rightBarDie;
     TButton* exitButton;
     TPanel* stripPanel;
-    TImage* stripImage;
     TPanel* playPanel;
     TPanel* mushroomPanel;
-    TImage* mushroomImage;
     TPanel* moneyPanel;
-    TLabel* pocketLabel;
-    TPanel* bankPanel;
     TPanel* dicePanel;
-    TImage* firstDie;
-    TImage* secondDie;
-    TImage* thirdDie;
-    TButton* stakeButton;
-    TButton* allInButton;
     std::unique_ptr<TTimer> blinkTimer;
     std::unique_ptr<TTimer> rollTimer;
 
@@ -108,12 +96,13 @@ private:
     // well within what a desktop gives a game before it kills it.
     static constexpr std::chrono::seconds kEndGrace{2};
 
+    // The other windows, which this one opens.
+    const GameForms& forms_;
     GameState game_;
-    Board board_;
+    Dice dice_;
+    Board board_{*this};
     Told told_;
     // The window's hold on its player, who is free for another game once the window is gone.
     PlayerClaim playing_;
     bool ended_ = false;
 };
-
-extern TMainWindow* mainWindow;

@@ -7,16 +7,13 @@
 #include "game/FileMessages.h"
 #include "game/GameState.h"
 #include "game/PlayDirectory.h"
-#include "game/Random.h"
 #include "game/Rules.h"
 #include "game/SaveFiles.h"
 #include "game/Speech.h"
 #include "game/ThrowSaves.h"
-#include "players/NameDialog.h"
 #include "players/Registration.h"
 #include "vcl/BusyWait.h"
-#include "windows/BestResultWindow.h"
-#include "windows/HelpWindow.h"
+#include "windows/GameForms.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,11 +38,10 @@ void LoadRecordOrExit(GameState& state) {
 } // namespace
 
 void TMainWindow::onCreated() {
-    SeedDice();
     board_.pictures.Fill({dieFace1, dieFace2, dieFace3, dieFace4, dieFace5, dieFace6,
                           mushroomLookLeft, mushroomLookRight, mushroomGrin, mushroomGape});
-    DrawDecorDice(board_);
-    DrawStrip(board_);
+    DrawDecorDice(board_, dice_);
+    DrawStrip(board_, dice_);
     board_.pictures.Draw(*mushroomImage, kLookSlot);
     game_.rolling = false;
     game_.rollTicks = 0;
@@ -127,7 +123,7 @@ void TMainWindow::onThrow() {
 void TMainWindow::onRollTick() {
     // Between throws the roll timer sleeps; the rules count a throw's ticks.
     if (!game_.rolling) return rollTimer->SetEnabled(false);
-    RollDice(board_, game_);
+    RollDice(board_, dice_, game_);
     if (!CountRollTick(game_)) return;
     rollTimer->SetEnabled(false);
     const SettledThrow settled = SettleThrow(game_);
@@ -143,16 +139,17 @@ void TMainWindow::onAllIn() {
 }
 
 void TMainWindow::onHelp() {
-    helpWindow->ShowModal();
+    forms_.helpWindow->ShowModal();
 }
 
 void TMainWindow::onBestResult() {
-    bestResultWindow->resultPanel->SetCaption(BestResultText(game_.recordName, game_.recordMoney));
-    bestResultWindow->ShowModal();
+    forms_.bestResultWindow->resultPanel->SetCaption(
+        BestResultText(game_.recordName, game_.recordMoney));
+    forms_.bestResultWindow->ShowModal();
 }
 
 void TMainWindow::onNewPlayer() {
-    const Entry entry = RegisterPlayer(game_, playing_);
+    const Entry entry = RegisterPlayer(*forms_.nameDialog, game_, playing_);
     ShowEntry(entry);
     if (!entry.Entered()) return;
     StartNewGame();
@@ -162,13 +159,13 @@ void TMainWindow::onNewPlayer() {
 
 // A login goes on with the saved pocket, and the stake that was never thrown goes.
 void TMainWindow::onEnter() {
-    const Entry entry = LogIn(game_, playing_);
+    const Entry entry = LogIn(*forms_.nameDialog, game_, playing_);
     ShowEntry(entry);
     if (!entry.Entered()) return;
     ForgetStakeOnEntry(game_);
     ShowButtons(board_, ButtonState::Ready);
     ShowMoney(board_, game_);
-    DrawDecorDice(board_);
+    DrawDecorDice(board_, dice_);
     PlayerEntered();
 }
 
@@ -180,7 +177,7 @@ void TMainWindow::ShowStake(bool staked) {
 
 void TMainWindow::StartNewGame() {
     StartGame(game_);
-    ShowNewGame(board_, game_);
+    ShowNewGame(board_, dice_, game_);
 }
 
 // The entered player's name is in the caption before any box about him; a refused name
@@ -188,11 +185,11 @@ void TMainWindow::StartNewGame() {
 void TMainWindow::ShowEntry(const Entry& entry) {
     if (entry.Entered()) {
         SetCaption(MainCaption(entry.name));
-        nameDialog->nameEdit->SetText("");
+        forms_.nameDialog->nameEdit->SetText("");
     }
     for (const std::string& message : entry.messages)
         ShowMessage(message);
-    if (entry.kind == Entry::Kind::Refused) nameDialog->nameEdit->SetText("");
+    if (entry.kind == Entry::Kind::Refused) forms_.nameDialog->nameEdit->SetText("");
 }
 
 // The start's hint has done its work; the focus goes on to the stake by itself.

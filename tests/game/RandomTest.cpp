@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -33,22 +34,32 @@ TEST(DiceGenerator, SeedFixesTheSequenceWhateverCameBefore) {
     }
 }
 
-TEST(DiceGenerator, GameDiceFollowTheSeededSequence) {
+TEST(DiceGenerator, GameDiceFollowTheSequenceOfTheirClock) {
     for (const auto& [seed, values] : kVectors) {
         SCOPED_TRACE(seed);
-        SetSeedClock([seed = seed] { return seed; });
-        SeedDice();
+        Dice dice([seed = seed] { return seed; });
         for (const std::uint32_t value : values)
-            EXPECT_EQ(RandomDie(), static_cast<int>(value % 6) + 1);
+            EXPECT_EQ(dice.Roll(), static_cast<int>(value % 6) + 1);
     }
 }
 
+// Each game's dice are its own: rolling one pair does not move another's sequence.
+TEST(DiceGenerator, TwoDiceOfOneClockRollAlike) {
+    const SeedClock clock = [] { return 1766059200u; };
+    Dice first(clock), second(clock);
+    std::vector<int> firstFaces, secondFaces;
+    for (int i = 0; i < 20; ++i)
+        firstFaces.push_back(first.Roll());
+    for (int i = 0; i < 20; ++i)
+        secondFaces.push_back(second.Roll());
+    EXPECT_EQ(firstFaces, secondFaces);
+}
+
 TEST(DiceGenerator, DiceShowEveryFaceAndNothingElse) {
-    SetSeedClock([] { return 1766059200u; });
-    SeedDice();
+    Dice dice([] { return 1766059200u; });
     std::set<int> faces;
     for (int i = 0; i < 6000; ++i)
-        faces.insert(RandomDie());
+        faces.insert(dice.Roll());
     EXPECT_EQ(faces, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 

@@ -23,7 +23,6 @@
 // so that the pixels that differ from a plain run are the texts'; --windows-only draws the
 // windows alone.
 #include "game/Messages.h"
-#include "game/Random.h"
 #include "players/NameDialog.h"
 #include "vcl/Application.h"
 #include "vcl/Dialogs.h"
@@ -194,7 +193,7 @@ void SaveForm(const Options& options, const QString& name, TForm& form) {
     form.Window()->hide();
 }
 
-void SaveMenu(const QString& dir) {
+void SaveMenu(const QString& dir, TMainWindow* mainWindow) {
     QMenuBar& bar = *mainWindow->Window()->findChild<QMenuBar*>();
     mainWindow->Show();
     Present(*mainWindow->Window());
@@ -219,7 +218,7 @@ QWidget* ShownHint() {
     return nullptr;
 }
 
-void SaveHint(const QString& dir) {
+void SaveHint(const QString& dir, TMainWindow* mainWindow) {
     QWidget& brosok = *mainWindow->throwButton->Widget();
     QWidget* hint = nullptr;
     // A hint goes away when the windows' activation changes, so it is shown until it stays.
@@ -347,18 +346,21 @@ int main(int argc, char** argv) {
     // The same dice and a text cursor that stays on, whatever the desktop's blink, on every run,
     // so the pictures can be compared.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
-    SetSeedClock([] { return 1234567u; });
     Application->Initialize();
     Application->SetTitle("Грохты");
     Application->SetIcon(":/icon");
     const FontChangeSeen themeFont(options.expectedDesktopFont);
     // Every window the game makes, so that a new one cannot miss the comparison.
-    std::vector<TForm*> forms;
-    CreateGameForms([&forms](auto*& form) {
-        Application->CreateForm(form);
-        forms.push_back(form);
-    });
-    bestResultWindow->resultPanel->SetCaption(BestResultText("Вася", 150));
+    GameForms forms;
+    std::vector<TForm*> made;
+    CreateGameForms(
+        forms,
+        [&made](auto*& form, auto&&... args) {
+            Application->CreateForm(form, std::forward<decltype(args)>(args)...);
+            made.push_back(form);
+        },
+        [] { return 1234567u; });
+    forms.bestResultWindow->resultPanel->SetCaption(BestResultText("Вася", 150));
     if (options.darkDesktop) ChangeDesktop();
     const LookChangeSeen themeLook;
     if (!options.desktopChange.isEmpty()) {
@@ -387,15 +389,15 @@ int main(int argc, char** argv) {
                      themeLook.darkPalette, themeLook.otherStyle);
         ++failures;
     }
-    for (std::size_t i = 0; i < forms.size(); ++i)
-        SaveForm(options, QString("form%1").arg(i + 1), *forms[i]);
+    for (std::size_t i = 0; i < made.size(); ++i)
+        SaveForm(options, QString("form%1").arg(i + 1), *made[i]);
     if (options.expectFontSetAgain && !themeFont.seen) {
         std::fprintf(stderr, "the platform theme did not set its font once the game ran\n");
         ++failures;
     }
     if (options.windowsOnly) return Ended(failures == 0 ? 0 : 1);
-    SaveMenu(options.dir);
-    SaveHint(options.dir);
+    SaveMenu(options.dir, forms.mainWindow);
+    SaveHint(options.dir, forms.mainWindow);
     SaveBox(options.dir, "message", [] { ShowMessage(PlayerNotFound("Вася")); });
     SaveBox(options.dir, "question", [] { AskYesNo(AlreadyRegistered("Вася")); });
     return Ended(failures == 0 ? 0 : 1);

@@ -34,19 +34,20 @@ enum class Step {
 
 // The control that holds the main window's focus, by its caption or text; "nothing" when
 // the focus rests on the window itself, where no key acts.
-std::string FocusedInMainWindow() {
-    for (const TButton* button : MainWindowButtons())
+std::string FocusedInMainWindow(const GameForms& forms) {
+    for (const TButton* button : MainWindowButtons(forms))
         if (HoldsFocus(*button)) return button->Caption();
-    if (HoldsFocus(*mainWindow->pocketLabel)) return "Карман";
-    if (HoldsFocus(*mainWindow->bankPanel)) return "Банк";
-    return mainWindow->Window()->focusWidget() == mainWindow->Widget() ? "nothing"
-                                                                       : "something else";
+    if (HoldsFocus(*forms.mainWindow->pocketLabel)) return "Карман";
+    if (HoldsFocus(*forms.mainWindow->bankPanel)) return "Банк";
+    return forms.mainWindow->Window()->focusWidget() == forms.mainWindow->Widget()
+               ? "nothing"
+               : "something else";
 }
 
 // Alt and the letter of «Игра» open it; Escape leaves it, and the bar with it.
-void OpenAndLeaveMenu() {
-    QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), Qt::Key(U'И'), "и",
-                        Qt::AltModifier);
+void OpenAndLeaveMenu(const GameForms& forms) {
+    QTest::sendKeyEvent(QTest::Click, forms.mainWindow->Window()->windowHandle(), Qt::Key(U'И'),
+                        "и", Qt::AltModifier);
     QWidget* popup = QApplication::activePopupWidget();
     ASSERT_NE(popup, nullptr) << "the menu did not open";
     QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
@@ -54,8 +55,8 @@ void OpenAndLeaveMenu() {
 }
 
 // The window minimized and brought back, as a task bar does it, not as the game shows it.
-void HideAndShowAgain() {
-    QWidget* window = mainWindow->Window();
+void HideAndShowAgain(const GameForms& forms) {
+    QWidget* window = forms.mainWindow->Window();
     window->showMinimized();
     window->hide();
     window->showNormal();
@@ -63,9 +64,9 @@ void HideAndShowAgain() {
     QCoreApplication::processEvents();
 }
 
-void OpenAndCloseHelp() {
+void OpenAndCloseHelp(const GameForms& forms) {
     AnswerNextModal([](QWidget* help) { QTest::keyClick(help->windowHandle(), Qt::Key_Escape); });
-    PressKey(*mainWindow, Qt::Key_F1);
+    PressKey(*forms.mainWindow, Qt::Key_F1);
 }
 
 Qt::Key KeyOf(Step step) {
@@ -94,7 +95,7 @@ protected:
     void SetUp() override {
         PlayersTest::SetUp();
         // The game opens its main window as the player sees it.
-        mainWindow->Show();
+        forms.mainWindow->Show();
     }
 
     void Do(Step step) {
@@ -109,24 +110,24 @@ protected:
             LogIn("Никто");
             break;
         case Step::Menu:
-            return OpenAndLeaveMenu();
+            return OpenAndLeaveMenu(forms);
         case Step::Help:
-            return OpenAndCloseHelp();
+            return OpenAndCloseHelp(forms);
         case Step::HideAndShow:
-            return HideAndShowAgain();
+            return HideAndShowAgain(forms);
         case Step::Space:
         case Step::Enter:
             // On «Выход» the key would end the test's process with the game.
-            ASSERT_NE(FocusedInMainWindow(), mainWindow->exitButton->Caption());
-            return PressKey(*mainWindow, KeyOf(step));
+            ASSERT_NE(FocusedInMainWindow(forms), forms.mainWindow->exitButton->Caption());
+            return PressKey(*forms.mainWindow, KeyOf(step));
         case Step::Settle:
-            for (int tick = 0; mainWindow->game().rolling; ++tick) {
+            for (int tick = 0; forms.mainWindow->game().rolling; ++tick) {
                 ASSERT_LT(tick, 100) << "the throw does not settle";
-                mainWindow->onRollTick();
+                forms.mainWindow->onRollTick();
             }
             break;
         default:
-            return PressKey(*mainWindow, KeyOf(step));
+            return PressKey(*forms.mainWindow, KeyOf(step));
         }
     }
 };
@@ -146,8 +147,8 @@ TEST_P(MainWindowFocusTest, GoesWhereThePlayerPutItOrToTheNextStake) {
         Do(step);
         if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(FocusedInMainWindow(), GetParam().focused);
-    EXPECT_EQ(mainWindow->game().rolling, GetParam().rolling);
+    EXPECT_EQ(FocusedInMainWindow(forms), GetParam().focused);
+    EXPECT_EQ(forms.mainWindow->game().rolling, GetParam().rolling);
 }
 
 using enum Step;
@@ -220,16 +221,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FocusTest, NoKeyFromAGameButtonReachesExit) {
     Register("Вася");
     for (const bool staked : {false, true}) {
-        if (staked) mainWindow->stakeButton->Click();
-        for (TButton* from : {mainWindow->stakeButton, mainWindow->throwButton,
-                              mainWindow->allInButton, mainWindow->newGameButton}) {
+        if (staked) forms.mainWindow->stakeButton->Click();
+        for (TButton* from : {forms.mainWindow->stakeButton, forms.mainWindow->throwButton,
+                              forms.mainWindow->allInButton, forms.mainWindow->newGameButton}) {
             if (!from->Enabled()) continue;
             for (Step key :
                  {Step::Tab, Step::ShiftTab, Step::Left, Step::Right, Step::Up, Step::Down}) {
                 from->SetFocus();
                 Do(key);
-                EXPECT_NE(FocusedInMainWindow(), "Выход") << "from " << from->Caption() << ", key "
-                                                          << KeyOf(key) << ", staked " << staked;
+                EXPECT_NE(FocusedInMainWindow(forms), "Выход")
+                    << "from " << from->Caption() << ", key " << KeyOf(key) << ", staked "
+                    << staked;
             }
         }
     }
@@ -258,10 +260,10 @@ protected:
             return;
         case Before::CloseBox:
         case Before::TabToOkThenCloseBox:
-            VisitNameDialog(mainWindow->newPlayerItem, [before] {
-                TypeKeys(*nameDialog, "Петя");
-                if (before == Before::TabToOkThenCloseBox) PressKey(*nameDialog, Qt::Key_Tab);
-                nameDialog->Window()->close();
+            VisitNameDialog(forms, forms.mainWindow->newPlayerItem, [this, before] {
+                TypeKeys(*forms.nameDialog, "Петя");
+                if (before == Before::TabToOkThenCloseBox) PressKey(*forms.nameDialog, Qt::Key_Tab);
+                forms.nameDialog->Window()->close();
             });
         }
     }
@@ -271,14 +273,14 @@ protected:
 // that typing replaces it.
 TEST_P(DialogFocusTest, OpensWithTheFocusInTheNameField) {
     Prepare(GetParam().before);
-    VisitNameDialog(mainWindow->enterItem, [] {
-        EXPECT_TRUE(HoldsFocus(*nameDialog->nameEdit));
-        auto* field = static_cast<QLineEdit*>(nameDialog->nameEdit->Widget());
+    VisitNameDialog(forms, forms.mainWindow->enterItem, [this] {
+        EXPECT_TRUE(HoldsFocus(*forms.nameDialog->nameEdit));
+        auto* field = static_cast<QLineEdit*>(forms.nameDialog->nameEdit->Widget());
         EXPECT_EQ(field->text().toStdString(), GetParam().kept);
         EXPECT_EQ(field->selectedText().toStdString(), GetParam().kept);
-        TypeKeys(*nameDialog, "Оля");
-        EXPECT_EQ(nameDialog->nameEdit->Text(), "Оля");
-        nameDialog->Window()->close();
+        TypeKeys(*forms.nameDialog, "Оля");
+        EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "Оля");
+        forms.nameDialog->Window()->close();
     });
 }
 
@@ -293,17 +295,17 @@ INSTANTIATE_TEST_SUITE_P(Opened, DialogFocusTest,
 
 // Neither key closes the dialog or changes the field while the focus is in it.
 TEST_F(FocusTest, EnterAndEscapeInTheNameFieldDoNothing) {
-    VisitNameDialog(mainWindow->newPlayerItem, [] {
-        TypeKeys(*nameDialog, "Вася");
+    VisitNameDialog(forms, forms.mainWindow->newPlayerItem, [this] {
+        TypeKeys(*forms.nameDialog, "Вася");
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            PressKey(*nameDialog, key);
-            EXPECT_TRUE(DialogOpen()) << "key " << key;
-            EXPECT_TRUE(HoldsFocus(*nameDialog->nameEdit)) << "key " << key;
+            PressKey(*forms.nameDialog, key);
+            EXPECT_TRUE(DialogOpen(forms)) << "key " << key;
+            EXPECT_TRUE(HoldsFocus(*forms.nameDialog->nameEdit)) << "key " << key;
         }
-        EXPECT_EQ(nameDialog->nameEdit->Text(), "Вася");
-        nameDialog->Window()->close();
+        EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "Вася");
+        forms.nameDialog->Window()->close();
     });
-    EXPECT_EQ(mainWindow->game().playerFile, "");
+    EXPECT_EQ(forms.mainWindow->game().playerFile, "");
 }
 
 } // namespace

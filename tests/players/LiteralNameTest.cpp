@@ -26,8 +26,8 @@ std::string ShownTitle(TForm& form) {
 TEST_P(LiteralNameTest, CaptionShowsTheNameAsTyped) {
     const std::string& name = GetParam().name;
     ASSERT_TRUE(Register(name).messages.empty());
-    EXPECT_EQ(ShownTitle(*mainWindow), MainCaption(name));
-    EXPECT_EQ(mainWindow->Caption(), MainCaption(name));
+    EXPECT_EQ(ShownTitle(*forms.mainWindow), MainCaption(name));
+    EXPECT_EQ(forms.mainWindow->Caption(), MainCaption(name));
 }
 
 TEST_P(LiteralNameTest, NotFoundMessageShowsTheNameAsTyped) {
@@ -37,14 +37,14 @@ TEST_P(LiteralNameTest, NotFoundMessageShowsTheNameAsTyped) {
 }
 
 TEST_P(LiteralNameTest, BestResultShowsTheNameAsTyped) {
-    mainWindow->game().recordName = GetParam().name;
-    mainWindow->game().recordMoney = 150;
+    forms.mainWindow->game().recordName = GetParam().name;
+    forms.mainWindow->game().recordMoney = 150;
     std::string shown;
     AnswerNextModal([&](QWidget* modal) {
-        shown = bestResultWindow->resultPanel->Caption();
+        shown = forms.bestResultWindow->resultPanel->Caption();
         modal->close();
     });
-    mainWindow->bestResultItem->Click();
+    forms.mainWindow->bestResultItem->Click();
     EXPECT_EQ(shown, GetParam().name + "     150 $");
 }
 

@@ -10,16 +10,16 @@
 
 namespace {
 
-QImage Mushroom() {
-    return mainWindow->mushroomImage->Widget()->grab().toImage();
+QImage Mushroom(const GameForms& forms) {
+    return forms.mainWindow->mushroomImage->Widget()->grab().toImage();
 }
 
 // The stake never left the file, so the bank empties: the reloaded pocket holds it.
 TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMushroom) {
     Register("Петя");
-    mainWindow->stakeButton->Click();
-    mainWindow->board().pictures.Draw(*mainWindow->mushroomImage, kGapeSlot);
-    const QImage mushroom = Mushroom();
+    forms.mainWindow->stakeButton->Click();
+    forms.mainWindow->board().pictures.Draw(*forms.mainWindow->mushroomImage, kGapeSlot);
+    const QImage mushroom = Mushroom(forms);
     // Stored in other letters than typed, as a file system that ignores case would find it.
     WriteFile("Вася.dat", Bytes({5, 0, 0, 0, 0xC2, 0xC0, 0xD1, 0xDF, 0, 55, 0, 0, 0}));
     // The claim on the player moves with him: Петя's lock file goes, Вася's comes.
@@ -31,39 +31,39 @@ TEST_F(PlayersTest, LoginTakesTheStoredNameAndPocketEmptiesTheBankAndKeepsTheMus
 
     EXPECT_EQ(visit.caption, "Вход в игру");
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
-    EXPECT_EQ(mainWindow->game().playerName, "ВАСЯ");
-    EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
-    EXPECT_EQ(mainWindow->game().pocket, 55u);
-    EXPECT_EQ(mainWindow->game().bank, 0u);
-    EXPECT_EQ(Mushroom(), mushroom);
-    EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    55 $");
-    EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
-    EXPECT_TRUE(mainWindow->newGameButton->Enabled());
-    EXPECT_TRUE(mainWindow->stakeButton->Enabled());
-    EXPECT_TRUE(mainWindow->allInButton->Enabled());
-    EXPECT_FALSE(mainWindow->throwButton->Enabled());
+    EXPECT_EQ(forms.mainWindow->Caption(), MainCaption("Вася"));
+    EXPECT_EQ(forms.mainWindow->game().playerName, "ВАСЯ");
+    EXPECT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
+    EXPECT_EQ(forms.mainWindow->game().pocket, 55u);
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+    EXPECT_EQ(Mushroom(forms), mushroom);
+    EXPECT_EQ(forms.mainWindow->pocketLabel->Caption(), "Карман:    55 $");
+    EXPECT_EQ(forms.mainWindow->bankPanel->Caption(), "Банк:    0 $");
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "");
+    EXPECT_TRUE(forms.mainWindow->newGameButton->Enabled());
+    EXPECT_TRUE(forms.mainWindow->stakeButton->Enabled());
+    EXPECT_TRUE(forms.mainWindow->allInButton->Enabled());
+    EXPECT_FALSE(forms.mainWindow->throwButton->Enabled());
     EXPECT_EQ(TreeHere(), tree);
 }
 
 TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
     Register("Вася");
-    mainWindow->stakeButton->Click();
-    const Everything before = EverythingNow();
+    forms.mainWindow->stakeButton->Click();
+    const Everything before = EverythingNow(forms);
 
     const DialogVisit visit = LogIn("Петя");
 
     EXPECT_EQ(visit.messages, std::vector<std::string>{"Не могу найти игрока с именем - Петя !"});
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
-    ExpectUnchanged(before);
-    ASSERT_TRUE(mainWindow->throwButton->Enabled());
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "");
+    ExpectUnchanged(forms, before);
+    ASSERT_TRUE(forms.mainWindow->throwButton->Enabled());
 
-    mainWindow->throwButton->Click();
-    TickRoll(kThrowTicks);
-    ASSERT_FALSE(mainWindow->game().rolling);
-    const Money pocket = 10 + Returned(mainWindow->game().dice, 10);
-    EXPECT_EQ(mainWindow->game().pocket, pocket);
+    forms.mainWindow->throwButton->Click();
+    TickRoll(forms, kThrowTicks);
+    ASSERT_FALSE(forms.mainWindow->game().rolling);
+    const Money pocket = 10 + Returned(forms.mainWindow->game().dice, 10);
+    EXPECT_EQ(forms.mainWindow->game().pocket, pocket);
     EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                            static_cast<unsigned char>(pocket), 0, 0, 0}));
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
@@ -72,20 +72,20 @@ TEST_F(PlayersTest, FailedLoginLeavesThePlayingPlayerToSaveInHisOwnFile) {
 // Staking everything and entering again as the same player makes no money.
 TEST_F(PlayersTest, LoginAgainAfterAStakeGivesBackThePocketOnlyOnce) {
     Register("Вася");
-    mainWindow->allInButton->Click();
-    ASSERT_EQ(mainWindow->game().bank, 20u);
+    forms.mainWindow->allInButton->Click();
+    ASSERT_EQ(forms.mainWindow->game().bank, 20u);
     const std::string file = ReadFile("Вася.dat");
 
     const DialogVisit visit = LogIn("Вася");
 
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(mainWindow->game().pocket, 20u);
-    EXPECT_EQ(mainWindow->game().bank, 0u);
-    EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
+    EXPECT_EQ(forms.mainWindow->game().pocket, 20u);
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+    EXPECT_EQ(forms.mainWindow->bankPanel->Caption(), "Банк:    0 $");
     EXPECT_EQ(ReadFile("Вася.dat"), file);
-    mainWindow->stakeButton->Click();
-    EXPECT_EQ(mainWindow->game().pocket, 10u);
-    EXPECT_EQ(mainWindow->game().bank, 10u);
+    forms.mainWindow->stakeButton->Click();
+    EXPECT_EQ(forms.mainWindow->game().pocket, 10u);
+    EXPECT_EQ(forms.mainWindow->game().bank, 10u);
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 
 #include <QTest>
 
-TMenuItem* ItemFor(Menu menu) {
-    return menu == Menu::NewPlayer ? mainWindow->newPlayerItem : mainWindow->enterItem;
+TMenuItem* ItemFor(const GameForms& forms, Menu menu) {
+    return menu == Menu::NewPlayer ? forms.mainWindow->newPlayerItem : forms.mainWindow->enterItem;
 }
 
 std::string NameOf(Menu menu) {
@@ -20,17 +20,18 @@ void PrintTo(Menu menu, std::ostream* os) {
     *os << NameOf(menu);
 }
 
-DialogVisit VisitNameDialog(TMenuItem* item, const std::function<void()>& inDialog, Answer answer) {
+DialogVisit VisitNameDialog(const GameForms& forms, TMenuItem* item,
+                            const std::function<void()>& inDialog, Answer answer) {
     DialogVisit visit;
     AnswerNextModal(
         [&](QWidget* modal) {
-            EXPECT_EQ(modal, nameDialog->Window());
-            visit.caption = nameDialog->Caption();
+            EXPECT_EQ(modal, forms.nameDialog->Window());
+            visit.caption = forms.nameDialog->Caption();
             inDialog();
             // A dialog left open would wait for the player for ever.
-            if (DialogOpen()) {
+            if (DialogOpen(forms)) {
                 ADD_FAILURE() << "the name dialog is still open";
-                nameDialog->Window()->close();
+                forms.nameDialog->Window()->close();
             }
         },
         "the name dialog");
@@ -45,24 +46,24 @@ void TypeText(QWidget* widget, const std::string& utf8) {
                             Qt::NoModifier);
 }
 
-void PressOk() {
-    QTest::mouseClick(nameDialog->okButton->Widget(), Qt::LeftButton);
+void PressOk(const GameForms& forms) {
+    QTest::mouseClick(forms.nameDialog->okButton->Widget(), Qt::LeftButton);
 }
 
-void EnterName(const std::string& name) {
-    TypeText(nameDialog->nameEdit->Widget(), name);
-    EXPECT_EQ(nameDialog->nameEdit->Text(), name);
-    PressOk();
+void EnterName(const GameForms& forms, const std::string& name) {
+    TypeText(forms.nameDialog->nameEdit->Widget(), name);
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), name);
+    PressOk(forms);
 }
 
-bool DialogOpen() {
+bool DialogOpen(const GameForms& forms) {
     // A given result ends the dialog's loop once the current event is done.
-    return nameDialog->Window()->isVisible() && nameDialog->ModalResult() == mrNone;
+    return forms.nameDialog->Window()->isVisible() && forms.nameDialog->ModalResult() == mrNone;
 }
 
-Everything EverythingNow() {
-    const TMainWindow& w = *mainWindow;
-    return {.state = mainWindow->game(),
+Everything EverythingNow(const GameForms& forms) {
+    const TMainWindow& w = *forms.mainWindow;
+    return {.state = forms.mainWindow->game(),
             .files = TreeHere(),
             .window = {.caption = w.Caption(),
                        .pocket = w.pocketLabel->Caption(),
@@ -73,8 +74,8 @@ Everything EverythingNow() {
                        .allOn = w.allInButton->Enabled()}};
 }
 
-void ExpectUnchanged(const Everything& before) {
-    const Everything now = EverythingNow();
+void ExpectUnchanged(const GameForms& forms, const Everything& before) {
+    const Everything now = EverythingNow(forms);
     EXPECT_EQ(now.state, before.state);
     EXPECT_EQ(now.files, before.files);
     EXPECT_EQ(now.window, before.window);
@@ -86,10 +87,10 @@ void PlayersTest::SetUp() {
 }
 
 DialogVisit PlayersTest::Register(const std::string& name, Answer answer) {
-    const auto enter = [&name] { EnterName(name); };
-    return VisitNameDialog(mainWindow->newPlayerItem, enter, answer);
+    const auto enter = [this, &name] { EnterName(forms, name); };
+    return VisitNameDialog(forms, forms.mainWindow->newPlayerItem, enter, answer);
 }
 
 DialogVisit PlayersTest::LogIn(const std::string& name) {
-    return VisitNameDialog(mainWindow->enterItem, [&] { EnterName(name); });
+    return VisitNameDialog(forms, forms.mainWindow->enterItem, [&] { EnterName(forms, name); });
 }

@@ -24,7 +24,7 @@ class NameFieldTest : public PlayersTest, public testing::WithParamInterface<Fie
 // file can store, and no control character.
 TEST_P(NameFieldTest, TakesOnlyWhatAPlayerFileCanHold) {
     const FieldEdit& edit = GetParam();
-    auto* field = static_cast<QLineEdit*>(nameDialog->nameEdit->Widget());
+    auto* field = static_cast<QLineEdit*>(forms.nameDialog->nameEdit->Widget());
     field->setText(QString::fromStdString(edit.before));
     const QString text = QString::fromStdString(edit.text);
     switch (edit.input) {
@@ -40,7 +40,7 @@ TEST_P(NameFieldTest, TakesOnlyWhatAPlayerFileCanHold) {
         field->insert(text);
         break;
     }
-    EXPECT_EQ(nameDialog->nameEdit->Text(), edit.after);
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), edit.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

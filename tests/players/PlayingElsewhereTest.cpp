@@ -16,8 +16,8 @@ namespace {
 
 const std::string kVasya = Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 55, 0, 0, 0});
 
-void EnterVasya() {
-    EnterName("Вася");
+void EnterVasya(const GameForms& forms) {
+    EnterName(forms, "Вася");
 }
 
 class PlayingElsewhereTest : public PlayersTest, public testing::WithParamInterface<Menu> {};
@@ -27,22 +27,24 @@ class PlayingElsewhereTest : public PlayersTest, public testing::WithParamInterf
 TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     WriteFile("Вася.dat", kVasya);
     Register("Петя");
-    mainWindow->stakeButton->Click();
+    forms.mainWindow->stakeButton->Click();
     std::optional<PlayerClaim> otherGame(std::in_place, "Вася.dat");
     ASSERT_FALSE(otherGame->TakenElsewhere());
-    const Everything before = EverythingNow();
+    const Everything before = EverythingNow(forms);
 
-    const DialogVisit refused = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
+    const DialogVisit refused = VisitNameDialog(
+        forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
 
     EXPECT_EQ(refused.messages, std::vector<std::string>{"Игрок Вася уже играет в другом окне!"});
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
-    ExpectUnchanged(before);
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "");
+    ExpectUnchanged(forms, before);
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
 
     otherGame.reset();
-    VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
-    EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
-    EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
+    VisitNameDialog(
+        forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
+    EXPECT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
+    EXPECT_EQ(forms.mainWindow->Caption(), MainCaption("Вася"));
     // Taking Вася let Петя go, and the window holds Вася now.
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
     EXPECT_TRUE(PlayerClaim("Вася.dat").TakenElsewhere());
@@ -58,9 +60,10 @@ TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
         WriteFile("Вася.dat", kVasya);
         std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
 
-        const DialogVisit entered = VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
+        const DialogVisit entered = VisitNameDialog(
+            forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
 
-        EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
+        EXPECT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
         const std::string told = StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock");
         EXPECT_EQ(std::count(entered.messages.begin(), entered.messages.end(), told),
                   privateFolder ? 0 : 1);
@@ -83,22 +86,24 @@ TEST_F(PlayersTest, UnguardedBestResultIsKeptAndToldOnce) {
     const std::string record = ReadFile("rekord.rek");
     std::vector<std::string> told, expected;
     for (int i = 0; i < 3; ++i) {
-        if (mainWindow->game().pocket < 10) mainWindow->onNewGame();
-        StakeAndThrow();
-        for (const std::string& message : MessagesDuring([] { TickRoll(kThrowTicks); })) {
+        if (forms.mainWindow->game().pocket < 10) forms.mainWindow->onNewGame();
+        StakeAndThrow(forms);
+        for (const std::string& message :
+             MessagesDuring([this] { TickRoll(forms, kThrowTicks); })) {
             told.push_back(message.substr(0, message.find('\n')));
-            expected.push_back("Рекорд " + std::to_string(mainWindow->game().recordMoney) +
+            expected.push_back("Рекорд " + std::to_string(forms.mainWindow->game().recordMoney) +
                                " $ пока не сохранён!");
         }
-        EXPECT_TRUE(mainWindow->game().recordUnsaved);
+        EXPECT_TRUE(forms.mainWindow->game().recordUnsaved);
         EXPECT_EQ(ReadFile("rekord.rek"), record);
-        EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", mainWindow->game().pocket));
+        EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", forms.mainWindow->game().pocket));
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(told, std::vector<std::string>{expected.front()});
-    const std::vector<std::string> closing = MessagesDuring([] { mainWindow->Window()->close(); });
+    const std::vector<std::string> closing =
+        MessagesDuring([this] { forms.mainWindow->Window()->close(); });
     ASSERT_EQ(closing.size(), 1u);
-    EXPECT_NE(closing[0].find("рекорд " + std::to_string(mainWindow->game().recordMoney) +
+    EXPECT_NE(closing[0].find("рекорд " + std::to_string(forms.mainWindow->game().recordMoney) +
                               " $ не сохранён"),
               std::string::npos)
         << closing[0];
@@ -113,23 +118,24 @@ TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows
     std::filesystem::permissions(".",
                                  std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     WriteFile("Вася.dat", kVasya);
-    VisitNameDialog(ItemFor(GetParam()), EnterVasya, Answer::Yes);
-    ASSERT_EQ(mainWindow->game().playerFile, "Вася.dat");
-    mainWindow->onNewGame();
-    StakeAndThrow();
-    MessagesDuring([] { TickRoll(kThrowTicks); });
-    ASSERT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", mainWindow->game().pocket));
+    VisitNameDialog(
+        forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
+    ASSERT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
+    forms.mainWindow->onNewGame();
+    StakeAndThrow(forms);
+    MessagesDuring([this] { TickRoll(forms, kThrowTicks); });
+    ASSERT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", forms.mainWindow->game().pocket));
 
     const std::string otherWindows = PlayerFileBytes("Вася", 990);
     WriteFile("Вася.dat", otherWindows);
-    if (mainWindow->game().pocket < 10) mainWindow->onNewGame();
-    StakeAndThrow();
-    const std::vector<std::string> told = MessagesDuring([] { TickRoll(kThrowTicks); });
+    if (forms.mainWindow->game().pocket < 10) forms.mainWindow->onNewGame();
+    StakeAndThrow(forms);
+    const std::vector<std::string> told = MessagesDuring([this] { TickRoll(forms, kThrowTicks); });
     EXPECT_EQ(ReadFile("Вася.dat"), otherWindows);
-    EXPECT_TRUE(mainWindow->game().playerUnsaved);
+    EXPECT_TRUE(forms.mainWindow->game().playerUnsaved);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("в другом окне"), std::string::npos) << told[0];
-    EXPECT_NE(told[0].find(std::to_string(mainWindow->game().pocket) + " $ не сохранён"),
+    EXPECT_NE(told[0].find(std::to_string(forms.mainWindow->game().pocket) + " $ не сохранён"),
               std::string::npos)
         << told[0];
 }
@@ -138,8 +144,8 @@ TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows
 TEST_F(PlayersTest, TheMainWindowGoneLetsItsPlayerGo) {
     Register("Петя");
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
-    delete mainWindow;
-    mainWindow = nullptr;
+    delete forms.mainWindow;
+    forms.mainWindow = nullptr;
     EXPECT_FALSE(PlayerClaim("Петя.dat").TakenElsewhere());
 }
 

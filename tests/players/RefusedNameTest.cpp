@@ -30,15 +30,15 @@ class RefusedNameTest : public PlayersTest, public testing::WithParamInterface<R
 TEST_P(RefusedNameTest, ShowsItsMessageAndChangesNothingButTheField) {
     const Refusal& row = GetParam();
     Register("Игрок");
-    mainWindow->stakeButton->Click();
+    forms.mainWindow->stakeButton->Click();
     WriteTree(row.files);
-    const Everything before = EverythingNow();
+    const Everything before = EverythingNow(forms);
 
-    const DialogVisit visit = VisitNameDialog(ItemFor(row.menu), [&] {
-        if (row.entry == Entry::Typed) TypeText(nameDialog->nameEdit->Widget(), row.name);
-        if (row.entry == Entry::Set) nameDialog->nameEdit->SetText(row.name);
-        EXPECT_EQ(nameDialog->nameEdit->Text(), row.name);
-        PressOk();
+    const DialogVisit visit = VisitNameDialog(forms, ItemFor(forms, row.menu), [&] {
+        if (row.entry == Entry::Typed) TypeText(forms.nameDialog->nameEdit->Widget(), row.name);
+        if (row.entry == Entry::Set) forms.nameDialog->nameEdit->SetText(row.name);
+        EXPECT_EQ(forms.nameDialog->nameEdit->Text(), row.name);
+        PressOk(forms);
     });
 
     ASSERT_EQ(visit.messages.size(), 1u);
@@ -51,8 +51,8 @@ TEST_P(RefusedNameTest, ShowsItsMessageAndChangesNothingButTheField) {
         mention.replace(mention.find("{dir}"), 5, std::filesystem::current_path().string());
         EXPECT_NE(message.find(mention), std::string::npos) << message;
     }
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
-    ExpectUnchanged(before);
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "");
+    ExpectUnchanged(forms, before);
 }
 
 // Each unsafe name finds a good player file where its path leads, so only the name itself
@@ -108,18 +108,19 @@ TEST_P(UnsafeNameTest, RegisteringSaysWhyAndTheDialogComesBackWithTheName) {
     const UnsafeName& unsafe = GetParam();
     Register("Игрок");
     WriteTree({{unsafe.name + ".dat", kGood}});
-    const Everything before = EverythingNow();
+    const Everything before = EverythingNow(forms);
     std::string cameBackWith;
-    const DialogVisit visit = VisitNameDialog(mainWindow->newPlayerItem, [&] {
+    const DialogVisit visit = VisitNameDialog(forms, forms.mainWindow->newPlayerItem, [&] {
         AnswerNextModal(
             [&](QWidget*) {
-                cameBackWith = nameDialog->nameEdit->Text();
-                nameDialog->Window()->close();
+                cameBackWith = forms.nameDialog->nameEdit->Text();
+                forms.nameDialog->Window()->close();
             },
             "the name dialog again");
-        if (unsafe.entry == Entry::Typed) TypeText(nameDialog->nameEdit->Widget(), unsafe.name);
-        if (unsafe.entry == Entry::Set) nameDialog->nameEdit->SetText(unsafe.name);
-        PressOk();
+        if (unsafe.entry == Entry::Typed)
+            TypeText(forms.nameDialog->nameEdit->Widget(), unsafe.name);
+        if (unsafe.entry == Entry::Set) forms.nameDialog->nameEdit->SetText(unsafe.name);
+        PressOk(forms);
     });
     ASSERT_EQ(visit.messages.size(), 1u);
     const std::string& message = visit.messages.front();
@@ -127,8 +128,9 @@ TEST_P(UnsafeNameTest, RegisteringSaysWhyAndTheDialogComesBackWithTheName) {
     for (const char* reason : {"«/»", "«\\»", "управляющих", "«..»", "Исправьте имя"})
         EXPECT_NE(message.find(reason), std::string::npos) << reason << " in " << message;
     EXPECT_EQ(cameBackWith, unsafe.name);
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "") << "the refused name stays after the close box";
-    ExpectUnchanged(before);
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "")
+        << "the refused name stays after the close box";
+    ExpectUnchanged(forms, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeNameTest, testing::ValuesIn(kUnsafeNames), ByLabel);

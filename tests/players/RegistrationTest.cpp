@@ -23,23 +23,23 @@ TEST_P(RegistrationTest, StartsThePlayerWithTwentyInANewFile) {
 
     EXPECT_EQ(visit.caption, "Регистрация нового игрока");
     EXPECT_TRUE(visit.messages.empty());
-    EXPECT_EQ(mainWindow->Caption(), MainCaption(player.name));
+    EXPECT_EQ(forms.mainWindow->Caption(), MainCaption(player.name));
     const std::string file = player.name + ".dat";
     // The player's claim: a lock file beside his own.
     const std::map<std::string, std::string> tree{{"./rekord.rek", kEmptyRecord},
                                                   {"./" + file, player.file},
                                                   {"./." + file + ".grokhty-lock", ""}};
     EXPECT_EQ(TreeHere(), tree);
-    EXPECT_EQ(mainWindow->game().playerName, player.name);
-    EXPECT_EQ(mainWindow->game().playerFile, file);
-    EXPECT_EQ(mainWindow->game().pocket, 20u);
-    EXPECT_EQ(mainWindow->game().bank, 0u);
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
-    EXPECT_TRUE(mainWindow->newGameButton->Enabled());
-    EXPECT_TRUE(mainWindow->stakeButton->Enabled());
-    EXPECT_TRUE(mainWindow->allInButton->Enabled());
-    EXPECT_FALSE(mainWindow->throwButton->Enabled());
-    EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    20 $");
+    EXPECT_EQ(forms.mainWindow->game().playerName, player.name);
+    EXPECT_EQ(forms.mainWindow->game().playerFile, file);
+    EXPECT_EQ(forms.mainWindow->game().pocket, 20u);
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "");
+    EXPECT_TRUE(forms.mainWindow->newGameButton->Enabled());
+    EXPECT_TRUE(forms.mainWindow->stakeButton->Enabled());
+    EXPECT_TRUE(forms.mainWindow->allInButton->Enabled());
+    EXPECT_FALSE(forms.mainWindow->throwButton->Enabled());
+    EXPECT_EQ(forms.mainWindow->pocketLabel->Caption(), "Карман:    20 $");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,26 +70,26 @@ TEST_P(ReregistrationTest, StartsThePlayerAfreshOnlyAfterDa) {
     WriteFile("Вася.dat",
               Bytes({9, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0, 99, 1, 0, 0}));
     Register("Петя");
-    mainWindow->stakeButton->Click();
-    const Everything before = EverythingNow();
+    forms.mainWindow->stakeButton->Click();
+    const Everything before = EverythingNow(forms);
 
     const DialogVisit visit = Register("Вася", GetParam().answer);
 
     EXPECT_EQ(visit.messages,
               std::vector<std::string>{"Игрок Вася уже есть. Начать его игру заново?"});
     if (!GetParam().afresh) {
-        ExpectUnchanged(before);
+        ExpectUnchanged(forms, before);
         // Like the close box, and unlike a refusal: the player may go on to «Войти».
-        EXPECT_EQ(nameDialog->nameEdit->Text(), "Вася");
+        EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "Вася");
         return;
     }
     EXPECT_EQ(ReadFile("Вася.dat"), Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 20, 0, 0, 0}));
-    EXPECT_EQ(mainWindow->game().playerName, "Вася");
-    EXPECT_EQ(mainWindow->game().playerFile, "Вася.dat");
-    EXPECT_EQ(mainWindow->game().pocket, 20u);
-    EXPECT_EQ(mainWindow->game().bank, 0u);
-    EXPECT_EQ(mainWindow->Caption(), MainCaption("Вася"));
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "");
+    EXPECT_EQ(forms.mainWindow->game().playerName, "Вася");
+    EXPECT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
+    EXPECT_EQ(forms.mainWindow->game().pocket, 20u);
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+    EXPECT_EQ(forms.mainWindow->Caption(), MainCaption("Вася"));
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -15,22 +15,22 @@ struct EnterCase {
 
 class SpokenTest : public PlayersTest, public testing::WithParamInterface<EnterCase> {};
 
-std::string Said() {
-    return ReaderNotice(mainWindow->Window())->text(QAccessible::Name).toStdString();
+std::string Said(const GameForms& forms) {
+    return ReaderNotice(forms.mainWindow->Window())->text(QAccessible::Name).toStdString();
 }
 
-std::string RestingHint() {
-    return ReaderView(mainWindow->Widget())->text(QAccessible::Description).toStdString();
+std::string RestingHint(const GameForms& forms) {
+    return ReaderView(forms.mainWindow->Widget())->text(QAccessible::Description).toStdString();
 }
 
 TEST_P(SpokenTest, EnteringTellsWhoseGameAndTheMoneyAndEndsTheHint) {
     const EnterCase& c = GetParam();
     WriteFile("Петя.dat", Bytes({5, 0, 0, 0, 0xCF, 0xE5, 0xF2, 0xFF, 0, 77, 0, 0, 0}));
-    const std::string hint = RestingHint();
+    const std::string hint = RestingHint(forms);
     ASSERT_NE(hint, "");
     c.menu == Menu::NewPlayer ? Register(c.name) : LogIn(c.name);
-    EXPECT_EQ(Said(), c.said);
-    EXPECT_EQ(RestingHint(), *c.said ? "" : hint);
+    EXPECT_EQ(Said(forms), c.said);
+    EXPECT_EQ(RestingHint(forms), *c.said ? "" : hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, SpokenTest,

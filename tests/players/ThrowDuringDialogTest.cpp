@@ -9,26 +9,26 @@ namespace {
 // for the player who is current while the dialog waits for a name.
 TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
     Register("Вася");
-    StakeAndThrow();
+    StakeAndThrow(forms);
     Money pocket = 0;
     std::string fileDuringDialog;
 
-    const DialogVisit visit = VisitNameDialog(mainWindow->newPlayerItem, [&] {
-        TypeText(nameDialog->nameEdit->Widget(), "Петя");
-        TickRoll(kThrowTicks);
-        EXPECT_FALSE(mainWindow->game().rolling);
-        pocket = 10 + Returned(mainWindow->game().dice, 10);
+    const DialogVisit visit = VisitNameDialog(forms, forms.mainWindow->newPlayerItem, [&] {
+        TypeText(forms.nameDialog->nameEdit->Widget(), "Петя");
+        TickRoll(forms, kThrowTicks);
+        EXPECT_FALSE(forms.mainWindow->game().rolling);
+        pocket = 10 + Returned(forms.mainWindow->game().dice, 10);
         fileDuringDialog = ReadFile("Вася.dat");
-        nameDialog->Window()->close();
+        forms.nameDialog->Window()->close();
     });
 
     EXPECT_TRUE(visit.messages.empty());
     EXPECT_EQ(fileDuringDialog, Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0,
                                        static_cast<unsigned char>(pocket), 0, 0, 0}));
-    EXPECT_EQ(mainWindow->game().pocket, pocket);
-    EXPECT_EQ(mainWindow->game().bank, 0u);
-    EXPECT_EQ(mainWindow->game().playerName, "Вася");
-    EXPECT_EQ(nameDialog->nameEdit->Text(), "Петя");
+    EXPECT_EQ(forms.mainWindow->game().pocket, pocket);
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+    EXPECT_EQ(forms.mainWindow->game().playerName, "Вася");
+    EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "Петя");
     EXPECT_FALSE(std::filesystem::exists("Петя.dat"));
 }
 
@@ -37,20 +37,20 @@ TEST_F(PlayersTest, ThrowSettlesAndSavesWhileTheNameDialogIsOpen) {
 TEST_F(PlayersTest, ThrowRollingAcrossALoginSettlesOnAnEmptyBank) {
     Register("Вася");
     const std::string vasya = ReadFile("Вася.dat");
-    StakeAndThrow();
-    TickRoll(5);
+    StakeAndThrow(forms);
+    TickRoll(forms, 5);
     const std::string petya = Bytes({5, 0, 0, 0, 0xCF, 0xE5, 0xF2, 0xFF, 0, 55, 0, 0, 0});
     WriteFile("Петя.dat", petya);
 
     ASSERT_TRUE(LogIn("Петя").messages.empty());
-    EXPECT_TRUE(mainWindow->game().rolling);
-    EXPECT_EQ(mainWindow->game().bank, 0u);
-    TickRoll(kThrowTicks - 5);
+    EXPECT_TRUE(forms.mainWindow->game().rolling);
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+    TickRoll(forms, kThrowTicks - 5);
 
-    EXPECT_FALSE(mainWindow->game().rolling);
-    EXPECT_EQ(mainWindow->game().pocket, 55u);
-    EXPECT_EQ(mainWindow->game().bank, 0u);
-    EXPECT_EQ(mainWindow->pocketLabel->Caption(), "Карман:    55 $");
+    EXPECT_FALSE(forms.mainWindow->game().rolling);
+    EXPECT_EQ(forms.mainWindow->game().pocket, 55u);
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+    EXPECT_EQ(forms.mainWindow->pocketLabel->Caption(), "Карман:    55 $");
     EXPECT_EQ(ReadFile("Петя.dat"), petya);
     EXPECT_EQ(ReadFile("Вася.dat"), vasya);
 }

@@ -47,10 +47,10 @@ protected:
     }
 
     // Stakes ten and rolls the throw up to its last tick.
-    static void ThrowUpToSettlement() {
-        if (mainWindow->game().pocket < 10) mainWindow->onNewGame();
-        StakeAndThrow();
-        TickRoll(kThrowTicks - 1);
+    void ThrowUpToSettlement() {
+        if (forms.mainWindow->game().pocket < 10) forms.mainWindow->onNewGame();
+        StakeAndThrow(forms);
+        TickRoll(forms, kThrowTicks - 1);
     }
 
     // Each message's fixed first line.
@@ -62,8 +62,7 @@ protected:
     }
 
     // Every message says which file failed and what the failure was.
-    static void ExpectToldWhereAndWhy(const std::vector<std::string>& messages,
-                                      const std::string& file) {
+    void ExpectToldWhereAndWhy(const std::vector<std::string>& messages, const std::string& file) {
         const std::string why =
             GetParam().error == ENOSPC ? "не осталось места" : "ошибка ввода-вывода";
         for (const std::string& message : messages) {
@@ -75,11 +74,11 @@ protected:
     }
 
     // The player file loads back to the pocket in memory.
-    static void ExpectPlayerSaved() {
+    void ExpectPlayerSaved() {
         GameState loaded;
-        ASSERT_EQ(LoadPlayer(loaded, std::fopen(mainWindow->game().playerFile.c_str(), "rb")),
+        ASSERT_EQ(LoadPlayer(loaded, std::fopen(forms.mainWindow->game().playerFile.c_str(), "rb")),
                   LoadResult::Ok);
-        EXPECT_EQ(loaded.pocket, mainWindow->game().pocket);
+        EXPECT_EQ(loaded.pocket, forms.mainWindow->game().pocket);
     }
 
     // Registers, and makes the first throw's save of the player's file fail; a best result
@@ -87,10 +86,10 @@ protected:
     void FailFirstPlayerSave() {
         ASSERT_TRUE(Register("Вася").messages.empty());
         WriteFile("rekord.rek", RecordFileBytes(1000000, "Петя"));
-        ASSERT_EQ(LoadRecord(mainWindow->game()), LoadResult::Ok);
+        ASSERT_EQ(LoadRecord(forms.mainWindow->game()), LoadResult::Ok);
         ThrowUpToSettlement();
         ArmFault(GetParam().call, 1, GetParam().error);
-        ASSERT_EQ(MessagesDuring([] { TickRoll(1); }).size(), 1u);
+        ASSERT_EQ(MessagesDuring([this] { TickRoll(forms, 1); }).size(), 1u);
         ASSERT_TRUE(FaultFired());
     }
 };
@@ -106,8 +105,8 @@ TEST_P(FailedRegistrationTest, ShowsItsMessageAndTheNameRegistersLater) {
     ExpectToldWhereAndWhy(messages, "Вася.dat");
     EXPECT_TRUE(FaultFired());
     EXPECT_EQ(TreeHere(), before);
-    EXPECT_EQ(mainWindow->game().playerFile, "");
-    EXPECT_FALSE(mainWindow->stakeButton->Enabled());
+    EXPECT_EQ(forms.mainWindow->game().playerFile, "");
+    EXPECT_FALSE(forms.mainWindow->stakeButton->Enabled());
 
     EXPECT_EQ(Register("Вася").messages, std::vector<std::string>{});
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
@@ -123,23 +122,24 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
     if (save == Save::Player) {
         // A best result no throw here reaches, so only the player file is written.
         WriteFile("rekord.rek", RecordFileBytes(1000000, "Петя"));
-        ASSERT_EQ(LoadRecord(mainWindow->game()), LoadResult::Ok);
+        ASSERT_EQ(LoadRecord(forms.mainWindow->game()), LoadResult::Ok);
     }
     ThrowUpToSettlement();
     const Tree before = TreeHere();
-    const Money pocket = mainWindow->game().pocket, bank = mainWindow->game().bank;
+    const Money pocket = forms.mainWindow->game().pocket, bank = forms.mainWindow->game().bank;
     ArmFault(GetParam().call, save == Save::NewBest ? 2 : 1, GetParam().error);
-    const auto messages = MessagesDuring([] { TickRoll(1); });
+    const auto messages = MessagesDuring([this] { TickRoll(forms, 1); });
     EXPECT_TRUE(FaultFired());
     ExpectToldWhereAndWhy(messages, save == Save::NewBest ? "rekord.rek" : "Вася.dat");
-    EXPECT_EQ(mainWindow->game().pocket, pocket + Returned(mainWindow->game().dice, bank));
-    EXPECT_EQ(mainWindow->game().bank, 0u);
+    EXPECT_EQ(forms.mainWindow->game().pocket,
+              pocket + Returned(forms.mainWindow->game().dice, bank));
+    EXPECT_EQ(forms.mainWindow->game().bank, 0u);
     Tree expected = before;
     if (save == Save::NewBest) {
         EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreateRecord});
         // The best result is kept in memory; the player file was saved after it.
-        EXPECT_EQ(mainWindow->game().recordMoney, mainWindow->game().pocket);
-        expected["./Вася.dat"] = PlayerFileBytes("Вася", mainWindow->game().pocket);
+        EXPECT_EQ(forms.mainWindow->game().recordMoney, forms.mainWindow->game().pocket);
+        expected["./Вася.dat"] = PlayerFileBytes("Вася", forms.mainWindow->game().pocket);
     } else {
         EXPECT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
     }
@@ -147,12 +147,12 @@ TEST_P(FailedSettlementTest, ShowsItsMessageKeepsTheOldFileAndPlaysOn) {
 
     DisarmFault();
     ThrowUpToSettlement();
-    EXPECT_EQ(MessagesDuring([] { TickRoll(1); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([this] { TickRoll(forms, 1); }), std::vector<std::string>{});
     ExpectPlayerSaved();
     // A best result that failed to save is kept for the next settlement, beaten or not.
     if (save == Save::NewBest) {
-        EXPECT_EQ(ReadFile("rekord.rek"),
-                  RecordFileBytes(mainWindow->game().recordMoney, mainWindow->game().recordName));
+        EXPECT_EQ(ReadFile("rekord.rek"), RecordFileBytes(forms.mainWindow->game().recordMoney,
+                                                          forms.mainWindow->game().recordName));
     }
 }
 
@@ -162,24 +162,25 @@ using EndOfGameTest = FailedSaveTest;
 TEST_P(EndOfGameTest, ClosingSavesThePocketOnceMore) {
     FailFirstPlayerSave();
     DisarmFault();
-    EXPECT_EQ(MessagesDuring([] { mainWindow->Window()->close(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([this] { forms.mainWindow->Window()->close(); }),
+              std::vector<std::string>{});
     ExpectPlayerSaved();
 }
 
 TEST_P(EndOfGameTest, ClosingTellsThatTheFileKeepsItsOldPocket) {
     FailFirstPlayerSave();
     ArmFault(GetParam().call, 1, GetParam().error);
-    const auto messages = MessagesDuring([] { mainWindow->Window()->close(); });
+    const auto messages = MessagesDuring([this] { forms.mainWindow->Window()->close(); });
     EXPECT_TRUE(FaultFired());
     ASSERT_EQ(FixedLines(messages), std::vector<std::string>{kCannotCreatePlayer});
-    EXPECT_NE(
-        messages[0].find("карман " + std::to_string(mainWindow->game().pocket) + " $ не сохранён"),
-        std::string::npos)
+    EXPECT_NE(messages[0].find("карман " + std::to_string(forms.mainWindow->game().pocket) +
+                               " $ не сохранён"),
+              std::string::npos)
         << messages[0];
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
     // Ended once, the game does not try or tell again as the window goes.
     DisarmFault();
-    EXPECT_EQ(MessagesDuring([] { mainWindow->OnClose(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([this] { forms.mainWindow->OnClose(); }), std::vector<std::string>{});
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
 }
 
@@ -192,15 +193,15 @@ TEST_P(LeavingPlayerTest, EnteringSavesTheLeavingPocketOnceMore) {
     WriteFile("Оля.dat", PlayerFileBytes("Оля", 50));
     FailFirstPlayerSave();
     DisarmFault();
-    const Money pocket = mainWindow->game().pocket;
+    const Money pocket = forms.mainWindow->game().pocket;
     EXPECT_EQ(LogIn("Оля").messages, std::vector<std::string>{});
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", pocket));
-    EXPECT_EQ(mainWindow->game().pocket, 50u);
+    EXPECT_EQ(forms.mainWindow->game().pocket, 50u);
 }
 
 TEST_P(LeavingPlayerTest, EnteringTellsThatTheLeavingFileKeepsItsOldPocket) {
     FailFirstPlayerSave();
-    const Money pocket = mainWindow->game().pocket;
+    const Money pocket = forms.mainWindow->game().pocket;
     ArmFault(GetParam().call, 1, GetParam().error);
     const auto messages = Register("Петя").messages;
     EXPECT_TRUE(FaultFired());
@@ -211,7 +212,8 @@ TEST_P(LeavingPlayerTest, EnteringTellsThatTheLeavingFileKeepsItsOldPocket) {
     EXPECT_EQ(ReadFile("Вася.dat"), PlayerFileBytes("Вася", 20));
     EXPECT_EQ(ReadFile("Петя.dat"), PlayerFileBytes("Петя", 20));
     ArmFault(GetParam().call, 1, GetParam().error);
-    EXPECT_EQ(MessagesDuring([] { mainWindow->Window()->close(); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([this] { forms.mainWindow->Window()->close(); }),
+              std::vector<std::string>{});
     EXPECT_FALSE(FaultFired());
 }
 
@@ -223,13 +225,13 @@ TEST_P(RefusedCallTest, SettlementSavesWithoutAWord) {
     ASSERT_TRUE(Register("Вася").messages.empty());
     // A best result no throw here reaches, so only the player file is written.
     WriteFile("rekord.rek", RecordFileBytes(1000000, "Петя"));
-    ASSERT_EQ(LoadRecord(mainWindow->game()), LoadResult::Ok);
+    ASSERT_EQ(LoadRecord(forms.mainWindow->game()), LoadResult::Ok);
     ThrowUpToSettlement();
     Tree expected = TreeHere();
     ArmFault(GetParam().call, kEveryCall, GetParam().error);
-    EXPECT_EQ(MessagesDuring([] { TickRoll(1); }), std::vector<std::string>{});
+    EXPECT_EQ(MessagesDuring([this] { TickRoll(forms, 1); }), std::vector<std::string>{});
     EXPECT_TRUE(FaultFired());
-    expected["./Вася.dat"] = PlayerFileBytes("Вася", mainWindow->game().pocket);
+    expected["./Вася.dat"] = PlayerFileBytes("Вася", forms.mainWindow->game().pocket);
     EXPECT_EQ(TreeHere(), expected);
 }
 

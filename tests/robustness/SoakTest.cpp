@@ -20,27 +20,27 @@ protected:
     // Stakes as a player might: one to three steps, or everything; a broke player
     // starts a new game first.
     void Stake() {
-        if (mainWindow->game().pocket == 0) {
-            mainWindow->onNewGame();
-            ASSERT_EQ(mainWindow->game().pocket, 20u);
-            ASSERT_EQ(mainWindow->game().bank, 0u);
+        if (forms.mainWindow->game().pocket == 0) {
+            forms.mainWindow->onNewGame();
+            ASSERT_EQ(forms.mainWindow->game().pocket, 20u);
+            ASSERT_EQ(forms.mainWindow->game().bank, 0u);
         }
-        if (choice_(player_) == 0) return mainWindow->onAllIn();
+        if (choice_(player_) == 0) return forms.mainWindow->onAllIn();
         const int steps = 1 + choice_(player_) % 3;
         for (int i = 0; i < steps; ++i)
-            mainWindow->onStake();
+            forms.mainWindow->onStake();
     }
 
     // Loading the files back must give exactly what the game holds.
-    static void ExpectFilesHoldTheGame() {
+    void ExpectFilesHoldTheGame() {
         GameState loaded;
-        ASSERT_EQ(LoadPlayer(loaded, std::fopen(mainWindow->game().playerFile.c_str(), "rb")),
+        ASSERT_EQ(LoadPlayer(loaded, std::fopen(forms.mainWindow->game().playerFile.c_str(), "rb")),
                   LoadResult::Ok);
         ASSERT_EQ(LoadRecord(loaded), LoadResult::Ok);
-        ASSERT_EQ(loaded.playerName, mainWindow->game().playerName);
-        ASSERT_EQ(loaded.pocket, mainWindow->game().pocket);
-        ASSERT_EQ(loaded.recordName, mainWindow->game().recordName);
-        ASSERT_EQ(loaded.recordMoney, mainWindow->game().recordMoney);
+        ASSERT_EQ(loaded.playerName, forms.mainWindow->game().playerName);
+        ASSERT_EQ(loaded.pocket, forms.mainWindow->game().pocket);
+        ASSERT_EQ(loaded.recordName, forms.mainWindow->game().recordName);
+        ASSERT_EQ(loaded.recordMoney, forms.mainWindow->game().recordMoney);
     }
 
     std::mt19937 player_{20240601u + static_cast<unsigned>(GetParam())};
@@ -48,25 +48,26 @@ protected:
 };
 
 TEST_P(SoakTest, EveryThrowPaysByItsDiceAndIsSaved) {
-    SetSeedClock([seed = 1766059200u + static_cast<unsigned>(GetParam())] { return seed; });
-    CreateWindows();
-    StartPlaying("Вася");
+    CreateWindows([seed = 1766059200u + static_cast<unsigned>(GetParam())] { return seed; });
+    StartPlaying(forms, "Вася");
     int triples = 0, pairs = 0, lost = 0;
     const auto soak = [&] {
         for (int i = 0; i < kThrowsPerRun; ++i) {
             ASSERT_NO_FATAL_FAILURE(Stake());
-            const Money pocket = mainWindow->game().pocket, bank = mainWindow->game().bank,
-                        record = mainWindow->game().recordMoney;
+            const Money pocket = forms.mainWindow->game().pocket,
+                        bank = forms.mainWindow->game().bank,
+                        record = forms.mainWindow->game().recordMoney;
             ASSERT_GT(bank, 0u);
-            mainWindow->throwButton->Click();
-            TickRoll(kThrowTicks);
-            ASSERT_FALSE(mainWindow->game().rolling);
-            const Money returned = Returned(mainWindow->game().dice, bank);
-            ASSERT_EQ(mainWindow->game().pocket, pocket + returned) << "throw " << i;
-            ASSERT_EQ(mainWindow->game().bank, 0u);
-            ASSERT_EQ(mainWindow->game().recordMoney, std::max(record, mainWindow->game().pocket));
-            if (mainWindow->game().recordMoney > record) {
-                ASSERT_EQ(mainWindow->game().recordName, "Вася");
+            forms.mainWindow->throwButton->Click();
+            TickRoll(forms, kThrowTicks);
+            ASSERT_FALSE(forms.mainWindow->game().rolling);
+            const Money returned = Returned(forms.mainWindow->game().dice, bank);
+            ASSERT_EQ(forms.mainWindow->game().pocket, pocket + returned) << "throw " << i;
+            ASSERT_EQ(forms.mainWindow->game().bank, 0u);
+            ASSERT_EQ(forms.mainWindow->game().recordMoney,
+                      std::max(record, forms.mainWindow->game().pocket));
+            if (forms.mainWindow->game().recordMoney > record) {
+                ASSERT_EQ(forms.mainWindow->game().recordName, "Вася");
             }
             ASSERT_NO_FATAL_FAILURE(ExpectFilesHoldTheGame()) << "throw " << i;
             if (returned == 0)
@@ -81,7 +82,7 @@ TEST_P(SoakTest, EveryThrowPaysByItsDiceAndIsSaved) {
     EXPECT_GT(pairs, 100);
     EXPECT_GT(lost, 100);
     std::printf("%d throws soaked: %d triples, %d pairs, %d lost; best result %u\n",
-                triples + pairs + lost, triples, pairs, lost, mainWindow->game().recordMoney);
+                triples + pairs + lost, triples, pairs, lost, forms.mainWindow->game().recordMoney);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, SoakTest, testing::Range(0, kRuns));

@@ -1,7 +1,6 @@
 #include "tests/support/GameWindows.h"
 
 #include "vcl/MainWindow.h"
-#include "windows/GameForms.h"
 
 #include <QTest>
 
@@ -12,25 +11,26 @@ void GameWindowsTest::SetUp() {
     WriteFile("rekord.rek", kEmptyRecord);
 }
 
-void GameWindowsTest::CreateWindows() {
-    CreateGameForms([this](auto*& form) {
-        form = new std::remove_reference_t<decltype(*form)>();
+void GameWindowsTest::CreateWindows(SeedClock seedClock) {
+    const auto create = [this](auto*& form, auto&&... args) {
+        form = new std::remove_reference_t<decltype(*form)>(std::forward<decltype(args)>(args)...);
         destroyers_.push_back([&form] {
             delete form;
             form = nullptr;
         });
         if (form->OnCreate) form->OnCreate();
-    });
+    };
+    CreateGameForms(forms, create, std::move(seedClock));
     // As the application does with the first form it makes.
-    SetMainWindow(mainWindow->Window());
-    mainWindow->blinkTimer->SetEnabled(false);
-    mainWindow->rollTimer->SetEnabled(false);
+    SetMainWindow(forms.mainWindow->Window());
+    forms.mainWindow->blinkTimer->SetEnabled(false);
+    forms.mainWindow->rollTimer->SetEnabled(false);
 }
 
 void GameWindowsTest::OpenActiveMainWindow() {
     CreateWindows();
-    mainWindow->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->Window()))
+    forms.mainWindow->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(forms.mainWindow->Window()))
         << "the main window did not become active";
 }
 
@@ -43,7 +43,8 @@ void GameWindowsTest::TearDown() {
     PlayDirTest::TearDown();
 }
 
-std::array<TButton*, 5> MainWindowButtons() {
-    return {mainWindow->newGameButton, mainWindow->throwButton, mainWindow->exitButton,
-            mainWindow->stakeButton, mainWindow->allInButton};
+std::array<TButton*, 5> MainWindowButtons(const GameForms& forms) {
+    return {forms.mainWindow->newGameButton, forms.mainWindow->throwButton,
+            forms.mainWindow->exitButton, forms.mainWindow->stakeButton,
+            forms.mainWindow->allInButton};
 }

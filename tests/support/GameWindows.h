@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/Random.h"
 #include "tests/support/PlayDir.h"
+#include "windows/GameForms.h"
 
 #include <array>
 #include <functional>
@@ -19,15 +21,19 @@ class GameWindowsTest : public PlayDirTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    // Makes the windows; a test may first put other files into the play directory.
-    void CreateWindows();
+    // Makes the windows, their dice seeded from seedClock; a test may first put other files
+    // into the play directory.
+    void CreateWindows(SeedClock seedClock = CalendarSeconds);
     // Makes the windows and shows the main window, active: shortcuts act only in the active
     // window, as the player's keys do. Call it under ASSERT_NO_FATAL_FAILURE.
     void OpenActiveMainWindow();
+
+    // This test's windows, made by CreateWindows.
+    GameForms forms;
 
 private:
     std::vector<std::function<void()>> destroyers_;
 };
 
 // The main window's five buttons: «Новая», «Бросок», «Выход», «Ставка + 10», «Всё».
-std::array<TButton*, 5> MainWindowButtons();
+std::array<TButton*, 5> MainWindowButtons(const GameForms& forms);

@@ -1,6 +1,6 @@
 #include "tests/support/Throws.h"
 
-#include "windows/MainWindow.h"
+#include "windows/GameForms.h"
 
 #include <map>
 #include <set>
@@ -12,19 +12,19 @@ Money Returned(const std::array<std::int32_t, 3>& dice, Money bank) {
     return kBanksByFaces.at(std::set(dice.begin(), dice.end()).size()) * bank;
 }
 
-void StartPlaying(const std::string& name) {
-    mainWindow->game().playerName = name;
-    mainWindow->game().playerFile = name + ".dat";
-    mainWindow->onNewGame();
+void StartPlaying(const GameForms& forms, const std::string& name) {
+    forms.mainWindow->game().playerName = name;
+    forms.mainWindow->game().playerFile = name + ".dat";
+    forms.mainWindow->onNewGame();
 }
 
-void StakeAndThrow(int steps) {
+void StakeAndThrow(const GameForms& forms, int steps) {
     for (int i = 0; i < steps; ++i)
-        mainWindow->stakeButton->Click();
-    mainWindow->throwButton->Click();
+        forms.mainWindow->stakeButton->Click();
+    forms.mainWindow->throwButton->Click();
 }
 
-void TickRoll(int ticks) {
+void TickRoll(const GameForms& forms, int ticks) {
     for (int tick = 0; tick < ticks; ++tick)
-        mainWindow->onRollTick();
+        forms.mainWindow->onRollTick();
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct GameForms;
+
 // The payout as the rules' table gives it, worked out apart from the game's own code: what a
 // settled throw returns to the pocket for this bank.
 Money Returned(const std::array<std::int32_t, 3>& dice, Money bank);
@@ -15,8 +17,8 @@ inline constexpr int kThrowTicks = 15;
 
 // The main window as a player plays it: a player of that name, with no file yet, starts a
 // new game, by the handler of «Новая», which is off until someone plays.
-void StartPlaying(const std::string& name);
+void StartPlaying(const GameForms& forms, const std::string& name);
 // Stakes that many steps with «Ставка + 10» and throws with «Бросок», all by the real buttons.
-void StakeAndThrow(int steps = 1);
+void StakeAndThrow(const GameForms& forms, int steps = 1);
 // Calls the roll timer's handler as its ticks would: kThrowTicks after a throw settles it.
-void TickRoll(int ticks);
+void TickRoll(const GameForms& forms, int ticks);

@@ -32,10 +32,10 @@ class ShowButtonsTest : public ButtonStatesTest, public testing::WithParamInterf
 TEST_P(ShowButtonsTest, SetsTheFourButtonsOfItsState) {
     for (ButtonState from :
          {ButtonState::NoPlayer, ButtonState::Ready, ButtonState::Staked, ButtonState::Rolling}) {
-        ShowButtons(mainWindow->board(), from);
-        ShowButtons(mainWindow->board(), GetParam().state);
-        EXPECT_EQ(GameButtonStates(), GetParam().buttons) << "from " << int(from);
-        EXPECT_TRUE(mainWindow->exitButton->Enabled());
+        ShowButtons(forms.mainWindow->board(), from);
+        ShowButtons(forms.mainWindow->board(), GetParam().state);
+        EXPECT_EQ(GameButtonStates(forms), GetParam().buttons) << "from " << int(from);
+        EXPECT_TRUE(forms.mainWindow->exitButton->Enabled());
     }
 }
 
@@ -48,89 +48,91 @@ INSTANTIATE_TEST_SUITE_P(States, ShowButtonsTest,
 
 struct StepsCase {
     const char* label;
-    std::function<void()> steps;
+    std::function<void(const GameForms&)> steps;
     GameButtons buttons;
 };
 
 class StepsTest : public ButtonStatesTest, public testing::WithParamInterface<StepsCase> {};
 
 TEST_P(StepsTest, LeaveTheButtonsOfTheStateTheyReach) {
-    GetParam().steps();
-    EXPECT_EQ(GameButtonStates(), GetParam().buttons);
+    GetParam().steps(forms);
+    EXPECT_EQ(GameButtonStates(forms), GetParam().buttons);
 }
 
 // A game button by its field in the game's window. The alias keeps the member pointer's
 // declarator where Debian 12's and 13's clang-format lay it out alike.
 using GameButton = TButton* TMainWindow::*;
 
-void Press(GameButton button, int times = 1) {
+void Press(const GameForms& forms, GameButton button, int times = 1) {
     for (int i = 0; i < times; ++i)
-        (mainWindow->*button)->Click();
+        (forms.mainWindow->*button)->Click();
 }
 
-void Settle() {
-    TickRoll(kThrowTicks);
+void Settle(const GameForms& forms) {
+    TickRoll(forms, kThrowTicks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StepsTest,
-                         testing::Values(StepsCase{"Start", [] {}, kNoPlayer},
-                                         StepsCase{"Registered", [] { StartPlaying("Тест"); },
-                                                   kReady},
-                                         StepsCase{"Staked",
-                                                   [] {
-                                                       StartPlaying("Тест");
-                                                       Press(&TMainWindow::stakeButton);
-                                                   },
-                                                   kStaked},
-                                         StepsCase{"StakedEverything",
-                                                   [] {
-                                                       StartPlaying("Тест");
-                                                       Press(&TMainWindow::allInButton);
-                                                   },
-                                                   kStaked},
-                                         StepsCase{"StakeRefusedStaysReady",
-                                                   [] {
-                                                       StartPlaying("Тест");
-                                                       mainWindow->game().pocket = 0;
-                                                       Press(&TMainWindow::stakeButton);
-                                                       Press(&TMainWindow::allInButton);
-                                                   },
-                                                   kReady},
-                                         StepsCase{"Rolling",
-                                                   [] {
-                                                       StartPlaying("Тест");
-                                                       Press(&TMainWindow::stakeButton);
-                                                       Press(&TMainWindow::throwButton);
-                                                   },
-                                                   kRolling},
-                                         StepsCase{"Settled",
-                                                   [] {
-                                                       StartPlaying("Тест");
-                                                       Press(&TMainWindow::stakeButton);
-                                                       Press(&TMainWindow::throwButton);
-                                                       Settle();
-                                                   },
-                                                   kReady},
-                                         StepsCase{"NewWhileStaked",
-                                                   [] {
-                                                       StartPlaying("Тест");
-                                                       Press(&TMainWindow::stakeButton, 2);
-                                                       Press(&TMainWindow::newGameButton);
-                                                   },
-                                                   kReady},
-                                         StepsCase{"StakedAfterAnEntryDuringTheRoll",
-                                                   [] {
-                                                       StartPlaying("Тест");
-                                                       Press(&TMainWindow::stakeButton);
-                                                       Press(&TMainWindow::throwButton);
-                                                       // What a registration in the middle of the
-                                                       // throw does.
-                                                       StartGame(mainWindow->game());
-                                                       ShowNewGame(mainWindow->board(),
-                                                                   mainWindow->game());
-                                                       Press(&TMainWindow::stakeButton);
-                                                   },
-                                                   kStaked}),
-                         ByLabel);
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepsTest,
+    testing::Values(StepsCase{"Start", [](const GameForms&) {}, kNoPlayer},
+                    StepsCase{"Registered",
+                              [](const GameForms& forms) { StartPlaying(forms, "Тест"); }, kReady},
+                    StepsCase{"Staked",
+                              [](const GameForms& forms) {
+                                  StartPlaying(forms, "Тест");
+                                  Press(forms, &TMainWindow::stakeButton);
+                              },
+                              kStaked},
+                    StepsCase{"StakedEverything",
+                              [](const GameForms& forms) {
+                                  StartPlaying(forms, "Тест");
+                                  Press(forms, &TMainWindow::allInButton);
+                              },
+                              kStaked},
+                    StepsCase{"StakeRefusedStaysReady",
+                              [](const GameForms& forms) {
+                                  StartPlaying(forms, "Тест");
+                                  forms.mainWindow->game().pocket = 0;
+                                  Press(forms, &TMainWindow::stakeButton);
+                                  Press(forms, &TMainWindow::allInButton);
+                              },
+                              kReady},
+                    StepsCase{"Rolling",
+                              [](const GameForms& forms) {
+                                  StartPlaying(forms, "Тест");
+                                  Press(forms, &TMainWindow::stakeButton);
+                                  Press(forms, &TMainWindow::throwButton);
+                              },
+                              kRolling},
+                    StepsCase{"Settled",
+                              [](const GameForms& forms) {
+                                  StartPlaying(forms, "Тест");
+                                  Press(forms, &TMainWindow::stakeButton);
+                                  Press(forms, &TMainWindow::throwButton);
+                                  Settle(forms);
+                              },
+                              kReady},
+                    StepsCase{"NewWhileStaked",
+                              [](const GameForms& forms) {
+                                  StartPlaying(forms, "Тест");
+                                  Press(forms, &TMainWindow::stakeButton, 2);
+                                  Press(forms, &TMainWindow::newGameButton);
+                              },
+                              kReady},
+                    StepsCase{"StakedAfterAnEntryDuringTheRoll",
+                              [](const GameForms& forms) {
+                                  StartPlaying(forms, "Тест");
+                                  Press(forms, &TMainWindow::stakeButton);
+                                  Press(forms, &TMainWindow::throwButton);
+                                  // What a registration in the middle of the
+                                  // throw does.
+                                  StartGame(forms.mainWindow->game());
+                                  Dice dice(CalendarSeconds);
+                                  ShowNewGame(forms.mainWindow->board(), dice,
+                                              forms.mainWindow->game());
+                                  Press(forms, &TMainWindow::stakeButton);
+                              },
+                              kStaked}),
+    ByLabel);
 
 } // namespace

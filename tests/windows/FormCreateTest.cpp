@@ -28,40 +28,41 @@ class FormCreateTest : public GameWindowsTest {
 protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
-        SetSeedClock([] { return kSeed; });
-        CreateWindows();
+        CreateWindows([] { return kSeed; });
     }
 };
 
 TEST_F(FormCreateTest, DrawsTheDiceOfTheSeedInOrder) {
-    const std::array<TImage*, 4> decor{mainWindow->leftTitleDie, mainWindow->rightTitleDie,
-                                       mainWindow->leftBarDie, mainWindow->rightBarDie};
+    const std::array<TImage*, 4> decor{forms.mainWindow->leftTitleDie,
+                                       forms.mainWindow->rightTitleDie,
+                                       forms.mainWindow->leftBarDie, forms.mainWindow->rightBarDie};
     for (std::size_t i = 0; i < decor.size(); ++i)
-        EXPECT_EQ(SlotsShownAt(*decor[i]), Slots{kDecorDice[i]}) << "decorative die " << i;
+        EXPECT_EQ(SlotsShownAt(forms, *decor[i]), Slots{kDecorDice[i]}) << "decorative die " << i;
     for (std::size_t i = 0; i < kStripDice.size(); ++i)
-        EXPECT_EQ(SlotsShownAt(*mainWindow->stripImage, 20 * static_cast<int>(i), 0),
+        EXPECT_EQ(SlotsShownAt(forms, *forms.mainWindow->stripImage, 20 * static_cast<int>(i), 0),
                   Slots{kStripDice[i]})
             << "strip die " << i;
 }
 
 TEST_F(FormCreateTest, ShowsTheMushroomSixesAndNoPlayer) {
-    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{kLookSlot});
-    for (TImage* die : {mainWindow->firstDie, mainWindow->secondDie, mainWindow->thirdDie})
-        EXPECT_EQ(SlotsShownAt(*die), Slots{kSixSlot});
-    EXPECT_EQ(GameButtonStates(), kNoPlayer);
-    EXPECT_TRUE(mainWindow->exitButton->Enabled());
-    EXPECT_EQ(mainWindow->pocketLabel->Caption(), "");
-    EXPECT_EQ(mainWindow->bankPanel->Caption(), "");
-    EXPECT_FALSE(mainWindow->game().rolling);
-    EXPECT_EQ(mainWindow->game().rollTicks, 0);
+    EXPECT_EQ(SlotsShownAt(forms, *forms.mainWindow->mushroomImage), Slots{kLookSlot});
+    for (TImage* die :
+         {forms.mainWindow->firstDie, forms.mainWindow->secondDie, forms.mainWindow->thirdDie})
+        EXPECT_EQ(SlotsShownAt(forms, *die), Slots{kSixSlot});
+    EXPECT_EQ(GameButtonStates(forms), kNoPlayer);
+    EXPECT_TRUE(forms.mainWindow->exitButton->Enabled());
+    EXPECT_EQ(forms.mainWindow->pocketLabel->Caption(), "");
+    EXPECT_EQ(forms.mainWindow->bankPanel->Caption(), "");
+    EXPECT_FALSE(forms.mainWindow->game().rolling);
+    EXPECT_EQ(forms.mainWindow->game().rollTicks, 0);
 }
 
 TEST_F(FormCreateTest, BlinkAlternatesTheTwoLookingFaces) {
     for (int expected : {7, 8, 7, 8}) {
         // Paint another face first, so each tick has to draw its own.
-        mainWindow->board().pictures.Draw(*mainWindow->mushroomImage, kGapeSlot);
-        mainWindow->onBlinkTick();
-        EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{expected});
+        forms.mainWindow->board().pictures.Draw(*forms.mainWindow->mushroomImage, kGapeSlot);
+        forms.mainWindow->onBlinkTick();
+        EXPECT_EQ(SlotsShownAt(forms, *forms.mainWindow->mushroomImage), Slots{expected});
     }
 }
 

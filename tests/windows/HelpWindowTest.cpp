@@ -20,21 +20,21 @@ protected:
 };
 
 TEST_F(HelpWindowTest, GreyWindowHoldsTheMemoInsideItsBorder) {
-    EXPECT_EQ(helpWindow->Caption(), "Help");
-    EXPECT_EQ(helpWindow->Color(), clGray);
-    EXPECT_EQ(helpWindow->Widget()->size(), QSize(401, 409));
-    EXPECT_EQ(helpWindow->Window()->minimumSize(), QSize(415, 423));
-    EXPECT_EQ(helpWindow->Window()->maximumSize(), QSize(415, 423));
-    const QWidget* memo = helpWindow->rulesMemo->Widget();
-    EXPECT_EQ(QRect(memo->mapTo(helpWindow->Window(), QPoint(0, 0)), memo->size()),
+    EXPECT_EQ(forms.helpWindow->Caption(), "Help");
+    EXPECT_EQ(forms.helpWindow->Color(), clGray);
+    EXPECT_EQ(forms.helpWindow->Widget()->size(), QSize(401, 409));
+    EXPECT_EQ(forms.helpWindow->Window()->minimumSize(), QSize(415, 423));
+    EXPECT_EQ(forms.helpWindow->Window()->maximumSize(), QSize(415, 423));
+    const QWidget* memo = forms.helpWindow->rulesMemo->Widget();
+    EXPECT_EQ(QRect(memo->mapTo(forms.helpWindow->Window(), QPoint(0, 0)), memo->size()),
               QRect(7, 7, 401, 409));
-    EXPECT_EQ(helpWindow->rulesMemo->Color(), clSilver);
+    EXPECT_EQ(forms.helpWindow->rulesMemo->Color(), clSilver);
     EXPECT_TRUE(memo->property("readOnly").toBool());
-    EXPECT_FALSE(helpWindow->Window()->isVisible());
+    EXPECT_FALSE(forms.helpWindow->Window()->isVisible());
 }
 
 TEST_F(HelpWindowTest, MemoShowsTheHelpText) {
-    EXPECT_EQ(MemoLines(*helpWindow->rulesMemo), kHelpLines);
+    EXPECT_EQ(MemoLines(*forms.helpWindow->rulesMemo), kHelpLines);
 }
 
 // The rules and the credits each end in a line of stars; the version is the fourth line, and
@@ -61,9 +61,9 @@ TEST_F(HelpWindowTest, MenuItemShowsItModallyUntilClosed) {
             modal->close();
         },
         "the help window");
-    mainWindow->helpItem->Click();
-    EXPECT_EQ(shown, helpWindow->Window());
-    EXPECT_FALSE(helpWindow->Window()->isVisible());
+    forms.mainWindow->helpItem->Click();
+    EXPECT_EQ(shown, forms.helpWindow->Window());
+    EXPECT_FALSE(forms.helpWindow->Window()->isVisible());
 }
 
 } // namespace

@@ -32,8 +32,8 @@ std::optional<std::string> TextOf(TControl* control) {
     return std::nullopt;
 }
 
-QRect InClientArea(TControl* control) {
-    return {control->Widget()->mapTo(mainWindow->Widget(), QPoint(0, 0)),
+QRect InClientArea(const GameForms& forms, TControl* control) {
+    return {control->Widget()->mapTo(forms.mainWindow->Widget(), QPoint(0, 0)),
             control->Widget()->size()};
 }
 
@@ -169,10 +169,10 @@ class MainWindowLayoutTest : public GameWindowsTest {};
 
 TEST_F(MainWindowLayoutTest, EveryControlStandsAsLaidOut) {
     CreateWindows();
-    for (const Row& row : Layout(*mainWindow)) {
+    for (const Row& row : Layout(*forms.mainWindow)) {
         SCOPED_TRACE(row.name);
         TControl* c = row.control;
-        EXPECT_EQ(InClientArea(c), row.rect);
+        EXPECT_EQ(InClientArea(forms, c), row.rect);
         if (row.color) {
             EXPECT_EQ(c->Color(), *row.color);
         }
@@ -187,29 +187,31 @@ TEST_F(MainWindowLayoutTest, EveryControlStandsAsLaidOut) {
         EXPECT_EQ(!c->Widget()->isHidden(), row.visible);
         EXPECT_EQ(c->Widget()->cursor().shape() == Qt::PointingHandCursor, row.hand);
     }
-    for (TImage* image : {mainWindow->leftTitleDie, mainWindow->rightTitleDie,
-                          mainWindow->leftBarDie, mainWindow->rightBarDie, mainWindow->firstDie,
-                          mainWindow->secondDie, mainWindow->thirdDie, mainWindow->stripImage})
+    for (TImage* image :
+         {forms.mainWindow->leftTitleDie, forms.mainWindow->rightTitleDie,
+          forms.mainWindow->leftBarDie, forms.mainWindow->rightBarDie, forms.mainWindow->firstDie,
+          forms.mainWindow->secondDie, forms.mainWindow->thirdDie, forms.mainWindow->stripImage})
         EXPECT_TRUE(image->Transparent());
-    EXPECT_FALSE(mainWindow->mushroomImage->Transparent());
-    for (const TButton* button : MainWindowButtons())
+    EXPECT_FALSE(forms.mainWindow->mushroomImage->Transparent());
+    for (const TButton* button : MainWindowButtons(forms))
         EXPECT_EQ(button->Widget()->font(),
                   ToQFont({.Name = "Comic Sans MS", .Height = 13, .Bold = true}))
             << button->Caption();
     // The credits line's wording is free, but the bar shows one.
-    EXPECT_FALSE(ReaderName(*mainWindow->creditsBar).empty());
+    EXPECT_FALSE(ReaderName(*forms.mainWindow->creditsBar).empty());
 }
 
 TEST_F(MainWindowLayoutTest, WindowHasFixedSizeCaptionAndClientArea) {
     CreateWindows();
-    EXPECT_EQ(mainWindow->Caption(), MainCaption());
-    EXPECT_EQ(mainWindow->Widget()->size(), QSize(414, 279));
-    EXPECT_EQ(mainWindow->Widget()->mapTo(mainWindow->Window(), QPoint(0, 0)), QPoint(0, 20));
-    EXPECT_EQ(mainWindow->Window()->minimumSize(), QSize(414, 299));
-    EXPECT_EQ(mainWindow->Window()->maximumSize(), QSize(414, 299));
-    EXPECT_EQ(mainWindow->Widget()->font(), ToQFont({.Name = "MS Sans Serif", .Height = 11}));
-    EXPECT_EQ(mainWindow->blinkTimer->Interval(), 2000);
-    EXPECT_EQ(mainWindow->rollTimer->Interval(), 100);
+    EXPECT_EQ(forms.mainWindow->Caption(), MainCaption());
+    EXPECT_EQ(forms.mainWindow->Widget()->size(), QSize(414, 279));
+    EXPECT_EQ(forms.mainWindow->Widget()->mapTo(forms.mainWindow->Window(), QPoint(0, 0)),
+              QPoint(0, 20));
+    EXPECT_EQ(forms.mainWindow->Window()->minimumSize(), QSize(414, 299));
+    EXPECT_EQ(forms.mainWindow->Window()->maximumSize(), QSize(414, 299));
+    EXPECT_EQ(forms.mainWindow->Widget()->font(), ToQFont({.Name = "MS Sans Serif", .Height = 11}));
+    EXPECT_EQ(forms.mainWindow->blinkTimer->Interval(), 2000);
+    EXPECT_EQ(forms.mainWindow->rollTimer->Interval(), 100);
 }
 
 // The texts as shown, without the marks of the mnemonic letters.
@@ -222,7 +224,7 @@ std::vector<std::string> Texts(const QList<QAction*>& actions) {
 
 TEST_F(MainWindowLayoutTest, MenuHoldsItsItemsInOrder) {
     CreateWindows();
-    const auto* bar = mainWindow->Window()->findChild<QMenuBar*>();
+    const auto* bar = forms.mainWindow->Window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     using Items = std::vector<std::string>;
     ASSERT_EQ(Texts(bar->actions()), (Items{"Игра", "Информация", "Справка"}));

@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(OpenActiveMainWindow());
-        StartPlaying("Вася");
+        StartPlaying(forms, "Вася");
     }
 };
 
@@ -35,15 +35,15 @@ struct Key {
     const char* text = "";
 };
 
-void Press(const Key& key) {
-    QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), key.key,
+void Press(const GameForms& forms, const Key& key) {
+    QTest::sendKeyEvent(QTest::Click, forms.mainWindow->Window()->windowHandle(), key.key,
                         QString::fromUtf8(key.text), key.modifiers);
     QCoreApplication::processEvents();
 }
 
 // What the bar shows: the title of the open menu, or of the highlighted command, or nothing.
-std::string BarShows() {
-    const QMenuBar* bar = mainWindow->Window()->findChild<QMenuBar*>();
+std::string BarShows(const GameForms& forms) {
+    const QMenuBar* bar = forms.mainWindow->Window()->findChild<QMenuBar*>();
     const QAction* title = bar->activeAction();
     return title ? title->text().remove('&').toStdString() : "";
 }
@@ -69,18 +69,18 @@ TEST_P(LeavingTest, KeysComeBackToTheStake) {
     for (const bool rolling : {false, true}) {
         // A new game, so that the pocket holds a stake after the throw whatever the dice.
         if (rolling) {
-            mainWindow->onNewGame();
-            StakeAndThrow();
+            forms.mainWindow->onNewGame();
+            StakeAndThrow(forms);
         }
         for (const Key& key : GetParam().keys)
-            Press(key);
-        if (rolling) TickRoll(kThrowTicks);
+            Press(forms, key);
+        if (rolling) TickRoll(forms, kThrowTicks);
         EXPECT_FALSE(MenuOpen()) << "rolling " << rolling;
-        EXPECT_EQ(BarShows(), "") << "rolling " << rolling;
-        ASSERT_TRUE(HoldsFocus(*mainWindow->stakeButton)) << "rolling " << rolling;
-        const Money bank = mainWindow->game().bank;
-        Press({Qt::Key_Space, Qt::NoModifier, " "});
-        EXPECT_EQ(mainWindow->game().bank, bank + 10) << "rolling " << rolling;
+        EXPECT_EQ(BarShows(forms), "") << "rolling " << rolling;
+        ASSERT_TRUE(HoldsFocus(*forms.mainWindow->stakeButton)) << "rolling " << rolling;
+        const Money bank = forms.mainWindow->game().bank;
+        Press(forms, {Qt::Key_Space, Qt::NoModifier, " "});
+        EXPECT_EQ(forms.mainWindow->game().bank, bank + 10) << "rolling " << rolling;
     }
 }
 
@@ -97,54 +97,54 @@ INSTANTIATE_TEST_SUITE_P(
 // F10 opens «Игра»; Right and Left go through «Информация» and «Справка», a command of the
 // bar that opens no menu, and round again.
 TEST_F(MenuBarTest, ArrowsWalkTheThreeTitlesAndBack) {
-    Press(kF10);
+    Press(forms, kF10);
     const std::vector<std::pair<Qt::Key, std::string>> walk{
         {Qt::Key_Right, "Информация"}, {Qt::Key_Right, "Справка"},   {Qt::Key_Right, "Игра"},
         {Qt::Key_Left, "Справка"},     {Qt::Key_Left, "Информация"}, {Qt::Key_Left, "Игра"}};
-    EXPECT_EQ(BarShows(), "Игра");
+    EXPECT_EQ(BarShows(forms), "Игра");
     EXPECT_TRUE(MenuOpen());
     for (const auto& [key, title] : walk) {
-        Press({key});
-        EXPECT_EQ(BarShows(), title) << "after " << key;
+        Press(forms, {key});
+        EXPECT_EQ(BarShows(forms), title) << "after " << key;
         EXPECT_EQ(MenuOpen(), title != "Справка") << "at " << title;
     }
-    Press(kEscape);
+    Press(forms, kEscape);
 }
 
 // Through the whole walk the window's keys stay with the bar. Qt gives them back to the
 // window's focus widget as one menu closes for the next, and tells a reader of that widget
 // as it does; a reader says it, as if the menus had gone. Escape hands them to the stake.
 TEST_F(MenuBarTest, WalkKeepsTheWindowsKeysOnTheBar) {
-    const QMenuBar* bar = mainWindow->Window()->findChild<QMenuBar*>();
+    const QMenuBar* bar = forms.mainWindow->Window()->findChild<QMenuBar*>();
     const std::vector<std::pair<Key, std::string>> walk{{kF10, "Игра"},
                                                         {{Qt::Key_Right}, "Информация"},
                                                         {{Qt::Key_Right}, "Справка"},
                                                         {{Qt::Key_Left}, "Информация"},
                                                         {{Qt::Key_Left}, "Игра"}};
     for (const auto& [key, title] : walk) {
-        Press(key);
+        Press(forms, key);
         QCoreApplication::processEvents();
-        ASSERT_EQ(BarShows(), title);
-        const QWidget* keys = mainWindow->Window()->focusWidget();
+        ASSERT_EQ(BarShows(forms), title);
+        const QWidget* keys = forms.mainWindow->Window()->focusWidget();
         EXPECT_EQ(keys, bar) << "at " << title << " the keys are on "
                              << (keys ? keys->metaObject()->className() : "nothing");
     }
-    Press(kEscape);
+    Press(forms, kEscape);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
+    EXPECT_TRUE(HoldsFocus(*forms.mainWindow->stakeButton));
 }
 
 // Enter on «Справка», reached by the arrows, opens the help.
 TEST_F(MenuBarTest, EnterOnHelpReachedByArrowsOpensIt) {
     bool opened = false;
     AnswerNextModal([&](QWidget* modal) {
-        opened = modal == helpWindow->Window();
+        opened = modal == forms.helpWindow->Window();
         modal->close();
     });
     for (const Key& key : {kF10, Key{Qt::Key_Left}, Key{Qt::Key_Return}})
-        Press(key);
+        Press(forms, key);
     EXPECT_TRUE(opened);
-    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
+    EXPECT_TRUE(HoldsFocus(*forms.mainWindow->stakeButton));
 }
 
 struct LetterCase {
@@ -157,11 +157,11 @@ class LetterTest : public MenuBarTest, public testing::WithParamInterface<Letter
 
 // Alt and a letter open its menu, typed on the Russian layout or by the same key on the Latin.
 TEST_P(LetterTest, OpensTheMenuOfTheLetterOnTheKey) {
-    Press(GetParam().key);
+    Press(forms, GetParam().key);
     EXPECT_TRUE(MenuOpen());
-    EXPECT_EQ(BarShows(), GetParam().title);
-    Press(kEscape);
-    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
+    EXPECT_EQ(BarShows(forms), GetParam().title);
+    Press(forms, kEscape);
+    EXPECT_TRUE(HoldsFocus(*forms.mainWindow->stakeButton));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,7 +51,7 @@ struct ShortCut {
     const char* label;
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
-    TForm* (*window)();
+    TForm* (*window)(const GameForms& forms);
     const char* caption;
     bool escapeCloses;
 };
@@ -60,36 +60,38 @@ class ShortCutTest : public MenuKeysTest, public testing::WithParamInterface<Sho
 
 TEST_P(ShortCutTest, OpensItsWindowWhichEscapeClosesUnlessItAsksForAName) {
     const ShortCut& s = GetParam();
-    const Opened opened =
-        AnswerWithEscape(*s.window(), [&] { PressKey(*mainWindow, s.key, s.modifiers); });
-    EXPECT_EQ(opened.window, s.window()->Window());
+    const Opened opened = AnswerWithEscape(
+        *s.window(forms), [&] { PressKey(*forms.mainWindow, s.key, s.modifiers); });
+    EXPECT_EQ(opened.window, s.window(forms)->Window());
     EXPECT_EQ(opened.caption, s.caption);
     EXPECT_EQ(opened.closedByEscape, s.escapeCloses);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ShortCutTest,
-    testing::Values(ShortCut{"F1", Qt::Key_F1, Qt::NoModifier,
-                             []() -> TForm* { return helpWindow; }, "Help", true},
-                    ShortCut{"CtrlH", Qt::Key_H, Qt::ControlModifier,
-                             []() -> TForm* { return bestResultWindow; }, "Лучший результат! :))",
-                             true},
-                    ShortCut{"CtrlN", Qt::Key_N, Qt::ControlModifier,
-                             []() -> TForm* { return nameDialog; }, "Регистрация нового игрока",
-                             false},
-                    ShortCut{"CtrlO", Qt::Key_O, Qt::ControlModifier,
-                             []() -> TForm* { return nameDialog; }, "Вход в игру", false}),
+    testing::Values(
+        ShortCut{"F1", Qt::Key_F1, Qt::NoModifier,
+                 [](const GameForms& forms) -> TForm* { return forms.helpWindow; }, "Help", true},
+        ShortCut{"CtrlH", Qt::Key_H, Qt::ControlModifier,
+                 [](const GameForms& forms) -> TForm* { return forms.bestResultWindow; },
+                 "Лучший результат! :))", true},
+        ShortCut{"CtrlN", Qt::Key_N, Qt::ControlModifier,
+                 [](const GameForms& forms) -> TForm* { return forms.nameDialog; },
+                 "Регистрация нового игрока", false},
+        ShortCut{"CtrlO", Qt::Key_O, Qt::ControlModifier,
+                 [](const GameForms& forms) -> TForm* { return forms.nameDialog; }, "Вход в игру",
+                 false}),
     ByLabel);
 
 // Ctrl+Q is the shortcut of the item «Выход» itself, so it runs the item's own handler.
 TEST_F(MenuKeysTest, CtrlQChoosesExitAndEndsWithStatusOne) {
     const QAction* exit =
-        mainWindow->Window()->findChild<QMenuBar*>()->actions()[0]->menu()->actions().back();
+        forms.mainWindow->Window()->findChild<QMenuBar*>()->actions()[0]->menu()->actions().back();
     EXPECT_EQ(exit->text().toStdString(), "Вы&ход");
     EXPECT_EQ(exit->shortcut().toString(QKeySequence::PortableText).toStdString(), "Ctrl+Q");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(PressKey(*mainWindow, Qt::Key_Q, Qt::ControlModifier), testing::ExitedWithCode(1),
-                "");
+    EXPECT_EXIT(PressKey(*forms.mainWindow, Qt::Key_Q, Qt::ControlModifier),
+                testing::ExitedWithCode(1), "");
 }
 
 // The key code of Alt and «Н» as Qt reports it: the letter's own on a Cyrillic layout alone,
@@ -98,15 +100,15 @@ class MnemonicTest : public MenuKeysTest, public testing::WithParamInterface<Qt:
 
 // Alt and a letter of the bar open its menu; a letter of the open menu chooses its item.
 TEST_P(MnemonicTest, AltAndTheLettersReachTheBestResult) {
-    const Opened opened = AnswerWithEscape(*bestResultWindow, [] {
-        QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), GetParam(), "н",
-                            Qt::AltModifier);
+    const Opened opened = AnswerWithEscape(*forms.bestResultWindow, [this] {
+        QTest::sendKeyEvent(QTest::Click, forms.mainWindow->Window()->windowHandle(), GetParam(),
+                            "н", Qt::AltModifier);
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr) << "no menu opened";
         QTest::sendKeyEvent(QTest::Click, popup->windowHandle(), Qt::Key(U'Л'), "л",
                             Qt::NoModifier);
     });
-    EXPECT_EQ(opened.window, bestResultWindow->Window());
+    EXPECT_EQ(opened.window, forms.bestResultWindow->Window());
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyCodes, MnemonicTest, testing::Values(Qt::Key(U'Н'), Qt::Key_Y),
@@ -124,7 +126,7 @@ std::vector<std::string> Mnemonics(const QList<QAction*>& actions) {
 
 // Every caption on the bar and in each menu has a letter, and no two share one.
 TEST_F(MenuKeysTest, EveryMenuMarksADifferentLetterInEachCaption) {
-    const auto* bar = mainWindow->Window()->findChild<QMenuBar*>();
+    const auto* bar = forms.mainWindow->Window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     for (const QList<QAction*>& menu : {bar->actions(), bar->actions()[0]->menu()->actions(),
                                         bar->actions()[1]->menu()->actions()}) {

@@ -28,8 +28,8 @@ protected:
         GameWindowsTest::SetUp();
         home = fs::current_path();
         CreateWindows();
-        StartPlaying("vasya");
-        mainWindow->game().pocket = 1000;
+        StartPlaying(forms, "vasya");
+        forms.mainWindow->game().pocket = 1000;
     }
 
     // The directory goes back to its own name, whatever the test did, to be removed there.
@@ -63,9 +63,9 @@ TEST_F(MovedPlayDirTest, EachNewNameIsToldOnce) {
     };
     for (const Move& move : moves) {
         if (move.suffix) fs::rename(fs::current_path(), home.string() + move.suffix);
-        const std::vector<std::string> messages = MessagesDuring([] {
-            StakeAndThrow();
-            TickRoll(kThrowTicks);
+        const std::vector<std::string> messages = MessagesDuring([this] {
+            StakeAndThrow(forms);
+            TickRoll(forms, kThrowTicks);
         });
         const std::string here = fs::current_path().string();
         EXPECT_EQ(MovesTold(messages), move.told ? std::vector<std::string>{"Теперь: " + here}

@@ -85,20 +85,20 @@ protected:
     void SetUp() override {
         GameWindowsTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(OpenActiveMainWindow());
-        StartPlaying("Вася");
+        StartPlaying(forms, "Вася");
     }
 
     // The roll timer's ticks, counting the throws they settle.
     void Tick(int ticks) {
         for (int i = 0; i < ticks; ++i) {
-            const bool rolled = mainWindow->game().rolling;
-            mainWindow->onRollTick();
-            settled_ += rolled && !mainWindow->game().rolling;
+            const bool rolled = forms.mainWindow->game().rolling;
+            forms.mainWindow->onRollTick();
+            settled_ += rolled && !forms.mainWindow->game().rolling;
         }
     }
 
     void Press(const Move& move) {
-        QTest::sendKeyEvent(QTest::Click, mainWindow->Window()->windowHandle(), move.key,
+        QTest::sendKeyEvent(QTest::Click, forms.mainWindow->Window()->windowHandle(), move.key,
                             QString::fromUtf8(move.text), move.modifiers);
         QCoreApplication::processEvents();
     }
@@ -127,15 +127,15 @@ protected:
                     modal->close();
                     return;
                 }
-                TypeKeys(*nameDialog, "Игрок" + std::to_string(++players_));
-                nameDialog->okButton->Click();
+                TypeKeys(*forms.nameDialog, "Игрок" + std::to_string(++players_));
+                forms.nameDialog->okButton->Click();
             });
             return Press(move);
         case Step::Minimize:
-            mainWindow->Window()->showMinimized();
+            forms.mainWindow->Window()->showMinimized();
             Tick(ticksUnder);
-            mainWindow->Window()->showNormal();
-            mainWindow->Window()->activateWindow();
+            forms.mainWindow->Window()->showNormal();
+            forms.mainWindow->Window()->activateWindow();
             QCoreApplication::processEvents();
             return;
         }
@@ -145,17 +145,17 @@ protected:
     int players_ = 0;
 };
 
-bool OnGameButton() {
-    for (const TButton* button : {mainWindow->newGameButton, mainWindow->throwButton,
-                                  mainWindow->stakeButton, mainWindow->allInButton})
+bool OnGameButton(const GameForms& forms) {
+    for (const TButton* button : {forms.mainWindow->newGameButton, forms.mainWindow->throwButton,
+                                  forms.mainWindow->stakeButton, forms.mainWindow->allInButton})
         if (HoldsFocus(*button)) return true;
     return false;
 }
 
 // Where the rules put the focus: on the stake while it is on, else on the window itself.
-bool FocusWhereTheRulesPutIt() {
-    if (mainWindow->stakeButton->Enabled()) return HoldsFocus(*mainWindow->stakeButton);
-    return mainWindow->Window()->focusWidget() == mainWindow->Widget();
+bool FocusWhereTheRulesPutIt(const GameForms& forms) {
+    if (forms.mainWindow->stakeButton->Enabled()) return HoldsFocus(*forms.mainWindow->stakeButton);
+    return forms.mainWindow->Window()->focusWidget() == forms.mainWindow->Widget();
 }
 
 TEST_F(RandomKeysTest, ThrowsAreToldOnceAndTheFocusKeepsToTheRules) {
@@ -165,36 +165,37 @@ TEST_F(RandomKeysTest, ThrowsAreToldOnceAndTheFocusKeepsToTheRules) {
     for (const Move& move : kMoves)
         weights.push_back(move.weight);
     std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
-    ThrowsTold throws(ReaderNotice(mainWindow->Window()));
+    ThrowsTold throws(ReaderNotice(forms.mainWindow->Window()));
     for (int i = 0; i < kKeys; ++i) {
         Move move = kMoves[pick(random)];
-        const bool onExit = HoldsFocus(*mainWindow->exitButton);
+        const bool onExit = HoldsFocus(*forms.mainWindow->exitButton);
         // Space or Enter on «Выход» ends the process, as it should; the player goes on instead.
         if (onExit && (move.key == Qt::Key_Space || move.key == Qt::Key_Return))
             move = {1, Step::Key, Qt::Key_Tab};
         const int ticksUnder = std::uniform_int_distribution(0, 16)(random);
-        const bool fromGameButton = OnGameButton();
+        const bool fromGameButton = OnGameButton(forms);
         Do(move, ticksUnder);
         // A throw that settles while the focus rests gives it to the stake; one that settles
         // after a login or registration, which let the player tab on, leaves it with him.
-        const bool rested = mainWindow->Window()->focusWidget() == mainWindow->Widget();
+        const bool rested = forms.mainWindow->Window()->focusWidget() == forms.mainWindow->Widget();
         const int settledBefore = settled_;
         if (move.step == Step::Key) Tick(std::uniform_int_distribution(0, 6)(random));
         const std::string at = "key " + std::to_string(i) + " (" + std::to_string(move.key) +
                                "), seed " + std::to_string(seed);
         ASSERT_FALSE(QApplication::activePopupWidget()) << at;
-        ASSERT_TRUE(mainWindow->Window()->isActiveWindow()) << at;
+        ASSERT_TRUE(forms.mainWindow->Window()->isActiveWindow()) << at;
         ASSERT_EQ(throws.told, settled_) << "throws told, " << at;
         if (move.step == Step::Key && fromGameButton) {
-            ASSERT_FALSE(HoldsFocus(*mainWindow->exitButton))
+            ASSERT_FALSE(HoldsFocus(*forms.mainWindow->exitButton))
                 << "one key from a game button, " << at;
         }
         // A window brought back keeps the focus where the player left it.
         const bool left = move.step != Step::Key && move.step != Step::Minimize;
         if (left || (rested && settled_ != settledBefore)) {
-            ASSERT_TRUE(FocusWhereTheRulesPutIt())
+            ASSERT_TRUE(FocusWhereTheRulesPutIt(forms))
                 << "focus after a window, menu or settle, on "
-                << mainWindow->Window()->focusWidget()->metaObject()->className() << ", " << at;
+                << forms.mainWindow->Window()->focusWidget()->metaObject()->className() << ", "
+                << at;
         }
     }
 }

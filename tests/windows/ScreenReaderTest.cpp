@@ -43,18 +43,17 @@ std::string Die(int face) {
 class ScreenReaderTest : public GameWindowsTest {
 protected:
     void Start(std::uint32_t seed) {
-        SetSeedClock([seed] { return seed; });
-        CreateWindows();
+        CreateWindows([seed] { return seed; });
     }
 
-    static void Play(int stakes, int rollTicks, bool everything = false) {
-        StartPlaying("Тест");
+    void Play(int stakes, int rollTicks, bool everything = false) {
+        StartPlaying(forms, "Тест");
         for (int i = 0; i < stakes; ++i)
-            mainWindow->stakeButton->Click();
-        if (everything) mainWindow->allInButton->Click();
+            forms.mainWindow->stakeButton->Click();
+        if (everything) forms.mainWindow->allInButton->Click();
         if (rollTicks == 0) return;
-        mainWindow->throwButton->Click();
-        TickRoll(rollTicks);
+        forms.mainWindow->throwButton->Click();
+        TickRoll(forms, rollTicks);
     }
 };
 
@@ -64,14 +63,14 @@ TEST_P(StateTest, DiceMushroomAndMoneySayWhatTheyShow) {
     const StateCase& c = GetParam();
     Start(c.seed);
     if (c.player) Play(c.stakes, c.rollTicks, c.everything);
-    const std::array<TImage*, 3> dice{mainWindow->firstDie, mainWindow->secondDie,
-                                      mainWindow->thirdDie};
+    const std::array<TImage*, 3> dice{forms.mainWindow->firstDie, forms.mainWindow->secondDie,
+                                      forms.mainWindow->thirdDie};
     for (std::size_t i = 0; i < dice.size(); ++i)
         EXPECT_EQ(ReaderName(*dice[i]), Die(c.dice[i])) << "die " << i + 1;
-    EXPECT_EQ(ReaderName(*mainWindow->mushroomImage), c.mushroom);
-    EXPECT_EQ(ReaderName(*mainWindow->pocketLabel), c.pocket);
-    EXPECT_EQ(ReaderName(*mainWindow->bankPanel), c.bank);
-    QAccessibleInterface* notice = ReaderNotice(mainWindow->Window());
+    EXPECT_EQ(ReaderName(*forms.mainWindow->mushroomImage), c.mushroom);
+    EXPECT_EQ(ReaderName(*forms.mainWindow->pocketLabel), c.pocket);
+    EXPECT_EQ(ReaderName(*forms.mainWindow->bankPanel), c.bank);
+    QAccessibleInterface* notice = ReaderNotice(forms.mainWindow->Window());
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), c.said);
 }
@@ -179,119 +178,122 @@ std::vector<std::string> PicturesFound(QAccessibleInterface* node) {
 TEST_F(ScreenReaderTest, DecorationIsNotThereToRead) {
     Start(1234567);
     Play(1, 15);
-    EXPECT_EQ(PicturesFound(ReaderView(mainWindow->Window())),
-              (std::vector<std::string>{
-                  ReaderName(*mainWindow->mushroomImage), Die(mainWindow->game().dice[0]),
-                  Die(mainWindow->game().dice[1]), Die(mainWindow->game().dice[2])}));
-    EXPECT_EQ(ReaderName(*mainWindow->dieFace4), "Кубик: 4");
-    EXPECT_EQ(ReaderName(*mainWindow->mushroomLookRight), "Мухомор смотрит вправо");
+    EXPECT_EQ(PicturesFound(ReaderView(forms.mainWindow->Window())),
+              (std::vector<std::string>{ReaderName(*forms.mainWindow->mushroomImage),
+                                        Die(forms.mainWindow->game().dice[0]),
+                                        Die(forms.mainWindow->game().dice[1]),
+                                        Die(forms.mainWindow->game().dice[2])}));
+    EXPECT_EQ(ReaderName(*forms.mainWindow->dieFace4), "Кубик: 4");
+    EXPECT_EQ(ReaderName(*forms.mainWindow->mushroomLookRight), "Мухомор смотрит вправо");
 }
 
 // Before any player, where the focus rests tells the keys that bring one in; then it is quiet,
 // since it holds the focus only while the dice roll.
 TEST_F(ScreenReaderTest, RestingPlaceTellsWhatToDoUntilAPlayerEnters) {
     Start(1);
-    mainWindow->Show();
-    const auto hint = [] {
-        return ReaderView(mainWindow->Widget())->text(QAccessible::Description).toStdString();
+    forms.mainWindow->Show();
+    const auto hint = [this] {
+        return ReaderView(forms.mainWindow->Widget())->text(QAccessible::Description).toStdString();
     };
-    EXPECT_EQ(mainWindow->Window()->focusWidget(), mainWindow->Widget());
+    EXPECT_EQ(forms.mainWindow->Window()->focusWidget(), forms.mainWindow->Widget());
     EXPECT_EQ(hint(), "Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. "
                       "Лучший результат: Ctrl+H. Выход: Ctrl+Q.");
-    mainWindow->Window()->hide();
+    forms.mainWindow->Window()->hide();
 }
 
 // While the dice roll the focus rests, and tells that they roll; once they settle it is
 // quiet again, and the focus is back on the stake.
 TEST_F(ScreenReaderTest, RestingPlaceTellsThatTheDiceRoll) {
     Start(1);
-    mainWindow->Show();
-    StartPlaying("Тест");
-    const auto hint = [] {
-        return ReaderView(mainWindow->Widget())->text(QAccessible::Description).toStdString();
+    forms.mainWindow->Show();
+    StartPlaying(forms, "Тест");
+    const auto hint = [this] {
+        return ReaderView(forms.mainWindow->Widget())->text(QAccessible::Description).toStdString();
     };
-    mainWindow->stakeButton->Click();
-    mainWindow->throwButton->Click();
-    EXPECT_EQ(mainWindow->Window()->focusWidget(), mainWindow->Widget());
+    forms.mainWindow->stakeButton->Click();
+    forms.mainWindow->throwButton->Click();
+    EXPECT_EQ(forms.mainWindow->Window()->focusWidget(), forms.mainWindow->Widget());
     EXPECT_EQ(hint(), "Катятся.");
-    TickRoll(kThrowTicks);
-    EXPECT_TRUE(HoldsFocus(*mainWindow->stakeButton));
+    TickRoll(forms, kThrowTicks);
+    EXPECT_TRUE(HoldsFocus(*forms.mainWindow->stakeButton));
     EXPECT_EQ(hint(), "");
-    mainWindow->Window()->hide();
+    forms.mainWindow->Window()->hide();
 }
 
 // The picture holders and the panels that only frame others are nothing to read.
 TEST_F(ScreenReaderTest, HoldersAndFramesStayOutOfTheWay) {
     Start(1);
-    mainWindow->Show();
+    forms.mainWindow->Show();
     const std::array<TImage*, 10> holders{
-        mainWindow->dieFace1,         mainWindow->dieFace2,          mainWindow->dieFace3,
-        mainWindow->dieFace4,         mainWindow->dieFace5,          mainWindow->dieFace6,
-        mainWindow->mushroomLookLeft, mainWindow->mushroomLookRight, mainWindow->mushroomGrin,
-        mainWindow->mushroomGape};
+        forms.mainWindow->dieFace1,         forms.mainWindow->dieFace2,
+        forms.mainWindow->dieFace3,         forms.mainWindow->dieFace4,
+        forms.mainWindow->dieFace5,         forms.mainWindow->dieFace6,
+        forms.mainWindow->mushroomLookLeft, forms.mainWindow->mushroomLookRight,
+        forms.mainWindow->mushroomGrin,     forms.mainWindow->mushroomGape};
     for (TImage* holder : holders)
         EXPECT_FALSE(ReaderSees(*holder)) << ReaderName(*holder);
-    for (TImage* shown : {mainWindow->mushroomImage, mainWindow->firstDie})
+    for (TImage* shown : {forms.mainWindow->mushroomImage, forms.mainWindow->firstDie})
         EXPECT_TRUE(ReaderSees(*shown)) << ReaderName(*shown);
-    for (TPanel* frame : {mainWindow->dieFacesPanel, mainWindow->bodyPanel, mainWindow->buttonBar,
-                          mainWindow->titlePanel, mainWindow->stripPanel, mainWindow->playPanel,
-                          mainWindow->mushroomPanel, mainWindow->moneyPanel, mainWindow->dicePanel,
-                          nameDialog->framePanel}) {
+    for (TPanel* frame :
+         {forms.mainWindow->dieFacesPanel, forms.mainWindow->bodyPanel, forms.mainWindow->buttonBar,
+          forms.mainWindow->titlePanel, forms.mainWindow->stripPanel, forms.mainWindow->playPanel,
+          forms.mainWindow->mushroomPanel, forms.mainWindow->moneyPanel,
+          forms.mainWindow->dicePanel, forms.nameDialog->framePanel}) {
         EXPECT_EQ(ReaderRole(*frame), QAccessible::Client);
         EXPECT_EQ(ReaderName(*frame), "");
     }
-    EXPECT_EQ(ReaderRole(*mainWindow->bankPanel), QAccessible::StaticText);
-    EXPECT_EQ(ReaderName(*mainWindow->creditsBar), StatusText());
-    mainWindow->Window()->hide();
+    EXPECT_EQ(ReaderRole(*forms.mainWindow->bankPanel), QAccessible::StaticText);
+    EXPECT_EQ(ReaderName(*forms.mainWindow->creditsBar), StatusText());
+    forms.mainWindow->Window()->hide();
 }
 
 TEST_F(ScreenReaderTest, NameFieldIsLabelledByItsPrompt) {
     Start(1);
-    EXPECT_EQ(ReaderName(*nameDialog->nameEdit), "Введите ваше имя:");
-    const auto labels = ReaderView(*nameDialog->nameEdit)->relations(QAccessible::Label);
+    EXPECT_EQ(ReaderName(*forms.nameDialog->nameEdit), "Введите ваше имя:");
+    const auto labels = ReaderView(*forms.nameDialog->nameEdit)->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels[0].first, ReaderView(*nameDialog->promptPanel));
+    EXPECT_EQ(labels[0].first, ReaderView(*forms.nameDialog->promptPanel));
 }
 
 // The focus rests on the text, so that "where am I" reads it again; the text names the window,
 // since a reader reads a window's loose labels as it opens, and then the focus too.
 TEST_F(ScreenReaderTest, BestResultDialogReadsItsText) {
     Start(1);
-    mainWindow->game().recordName = "Вася";
-    mainWindow->game().recordMoney = 150;
+    forms.mainWindow->game().recordName = "Вася";
+    forms.mainWindow->game().recordMoney = 150;
     std::string read;
     QAccessible::Role role = QAccessible::NoRole;
     QAccessibleInterface* named = nullptr;
     bool focused = false;
     AnswerNextModal([&](QWidget* modal) {
-        read = ReaderName(*bestResultWindow->resultPanel);
+        read = ReaderName(*forms.bestResultWindow->resultPanel);
         const auto labelled =
-            ReaderView(*bestResultWindow->resultPanel)->relations(QAccessible::Labelled);
+            ReaderView(*forms.bestResultWindow->resultPanel)->relations(QAccessible::Labelled);
         if (labelled.size() == 1) named = labelled[0].first;
         role = ReaderView(modal)->role();
-        focused = HoldsFocus(*bestResultWindow->resultPanel);
+        focused = HoldsFocus(*forms.bestResultWindow->resultPanel);
         modal->close();
     });
-    mainWindow->bestResultItem->Click();
+    forms.mainWindow->bestResultItem->Click();
     EXPECT_EQ(read, "Вася     150 $");
     EXPECT_EQ(role, QAccessible::Dialog);
-    EXPECT_EQ(named, ReaderView(bestResultWindow->Window()));
+    EXPECT_EQ(named, ReaderView(forms.bestResultWindow->Window()));
     EXPECT_TRUE(focused);
 }
 
 TEST_F(ScreenReaderTest, HelpReadsLineByLine) {
     Start(1);
-    helpWindow->Show();
-    QAccessibleTextInterface* text = ReaderView(*helpWindow->rulesMemo)->textInterface();
+    forms.helpWindow->Show();
+    QAccessibleTextInterface* text = ReaderView(*forms.helpWindow->rulesMemo)->textInterface();
     int offset = 0;
-    for (const std::string& line : MemoLines(*helpWindow->rulesMemo)) {
+    for (const std::string& line : MemoLines(*forms.helpWindow->rulesMemo)) {
         int start = 0;
         int end = 0;
         EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).toStdString(),
                   line);
         offset += static_cast<int>(QString::fromStdString(line).size()) + 1;
     }
-    helpWindow->Window()->hide();
+    forms.helpWindow->Window()->hide();
 }
 
 } // namespace

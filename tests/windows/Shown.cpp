@@ -1,7 +1,7 @@
 #include "tests/windows/Shown.h"
 
 #include "vcl/Memo.h"
-#include "windows/MainWindow.h"
+#include "windows/GameForms.h"
 
 #include <QTextBlock>
 #include <QTextEdit>
@@ -25,12 +25,13 @@ bool ShowsPicture(const TBitmap& surface, int x, int y, const TBitmap& picture) 
 
 } // namespace
 
-std::vector<int> SlotsShownAt(const TImage& target, int x, int y) {
-    const TImage* holders[] = {mainWindow->dieFace1,         mainWindow->dieFace2,
-                               mainWindow->dieFace3,         mainWindow->dieFace4,
-                               mainWindow->dieFace5,         mainWindow->dieFace6,
-                               mainWindow->mushroomLookLeft, mainWindow->mushroomLookRight,
-                               mainWindow->mushroomGrin,     mainWindow->mushroomGape};
+std::vector<int> SlotsShownAt(const GameForms& forms, const TImage& target, int x, int y) {
+    const TImage* holders[] = {
+        forms.mainWindow->dieFace1,         forms.mainWindow->dieFace2,
+        forms.mainWindow->dieFace3,         forms.mainWindow->dieFace4,
+        forms.mainWindow->dieFace5,         forms.mainWindow->dieFace6,
+        forms.mainWindow->mushroomLookLeft, forms.mainWindow->mushroomLookRight,
+        forms.mainWindow->mushroomGrin,     forms.mainWindow->mushroomGape};
     std::vector<int> matches;
     for (int slot = 1; slot <= 10; ++slot)
         if (ShowsPicture(target.Picture(), x, y, holders[slot - 1]->Picture()))
@@ -46,7 +47,7 @@ std::vector<std::string> MemoLines(const TMemo& memo) {
     return lines;
 }
 
-GameButtons GameButtonStates() {
-    return {mainWindow->newGameButton->Enabled(), mainWindow->throwButton->Enabled(),
-            mainWindow->stakeButton->Enabled(), mainWindow->allInButton->Enabled()};
+GameButtons GameButtonStates(const GameForms& forms) {
+    return {forms.mainWindow->newGameButton->Enabled(), forms.mainWindow->throwButton->Enabled(),
+            forms.mainWindow->stakeButton->Enabled(), forms.mainWindow->allInButton->Enabled()};
 }

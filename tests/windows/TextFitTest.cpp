@@ -92,39 +92,39 @@ protected:
 };
 
 TEST_F(TextFitTest, ButtonCaptionsFit) {
-    for (const TButton* button : MainWindowButtons())
+    for (const TButton* button : MainWindowButtons(forms))
         ExpectFits(*button);
-    ExpectFits(*nameDialog->okButton);
+    ExpectFits(*forms.nameDialog->okButton);
 }
 
 TEST_F(TextFitTest, TitleAndPromptFit) {
-    ExpectFits(*mainWindow->titleLabel);
-    ExpectFits(*nameDialog->promptPanel);
+    ExpectFits(*forms.mainWindow->titleLabel);
+    ExpectFits(*forms.nameDialog->promptPanel);
 }
 
 TEST_F(TextFitTest, LargestSumsFit) {
     GameState richest;
     richest.pocket = std::numeric_limits<Money>::max();
     richest.bank = std::numeric_limits<Money>::max();
-    ShowMoney(mainWindow->board(), richest);
-    ExpectFits(*mainWindow->pocketLabel);
-    ExpectFits(*mainWindow->bankPanel);
+    ShowMoney(forms.mainWindow->board(), richest);
+    ExpectFits(*forms.mainWindow->pocketLabel);
+    ExpectFits(*forms.mainWindow->bankPanel);
 }
 
 TEST_F(TextFitTest, WidestBestResultFits) {
-    const QString widest = WidestNameChar(bestResultWindow->resultPanel->Widget()->font());
+    const QString widest = WidestNameChar(forms.bestResultWindow->resultPanel->Widget()->font());
     const std::string name = widest.repeated(kMaxNameLength).toStdString();
-    bestResultWindow->resultPanel->SetCaption(
+    forms.bestResultWindow->resultPanel->SetCaption(
         BestResultText(name, std::numeric_limits<Money>::max()));
-    ExpectFits(*bestResultWindow->resultPanel);
+    ExpectFits(*forms.bestResultWindow->resultPanel);
 }
 
 TEST_F(TextFitTest, EveryHelpLineTakesOneLine) {
-    helpWindow->Show();
-    auto& memo = *static_cast<QTextEdit*>(helpWindow->rulesMemo->Widget());
+    forms.helpWindow->Show();
+    auto& memo = *static_cast<QTextEdit*>(forms.helpWindow->rulesMemo->Widget());
     for (QTextBlock line = memo.document()->begin(); line.isValid(); line = line.next())
         EXPECT_EQ(line.layout()->lineCount(), 1) << line.text().toStdString();
-    helpWindow->Window()->hide();
+    forms.helpWindow->Window()->hide();
 }
 
 } // namespace

@@ -29,12 +29,12 @@ std::string Le32(std::uint32_t v) {
                   static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)});
 }
 
-Dice DiceShown() {
+Dice DiceShown(const GameForms& forms) {
     Dice shown{};
-    const std::array<TImage*, 3> dice{mainWindow->firstDie, mainWindow->secondDie,
-                                      mainWindow->thirdDie};
+    const std::array<TImage*, 3> dice{forms.mainWindow->firstDie, forms.mainWindow->secondDie,
+                                      forms.mainWindow->thirdDie};
     for (std::size_t i = 0; i < dice.size(); ++i) {
-        const Slots matches = SlotsShownAt(*dice[i]);
+        const Slots matches = SlotsShownAt(forms, *dice[i]);
         shown[i] = matches.size() == 1 ? matches[0] : 0;
     }
     return shown;
@@ -60,25 +60,25 @@ bool TextCentred(const TControl& control) {
 class ThrowTest : public GameWindowsTest {
 protected:
     void Start(std::uint32_t seed) {
-        SetSeedClock([seed] { return seed; });
-        CreateWindows();
-        StartPlaying("Тест");
-        ASSERT_EQ(GameButtonStates(), kReady);
-        mainWindow->stakeButton->Click();
-        ASSERT_EQ(GameButtonStates(), kStaked);
-        mainWindow->throwButton->Click();
-        ASSERT_EQ(GameButtonStates(), kRolling);
+        CreateWindows([seed] { return seed; });
+        StartPlaying(forms, "Тест");
+        ASSERT_EQ(GameButtonStates(forms), kReady);
+        forms.mainWindow->stakeButton->Click();
+        ASSERT_EQ(GameButtonStates(forms), kStaked);
+        forms.mainWindow->throwButton->Click();
+        ASSERT_EQ(GameButtonStates(forms), kRolling);
     }
 
-    static void ExpectSettled(Money pocket) {
-        EXPECT_FALSE(mainWindow->game().rolling);
-        EXPECT_EQ(mainWindow->game().pocket, pocket);
-        EXPECT_EQ(mainWindow->game().bank, 0u);
-        EXPECT_EQ(GameButtonStates(), kReady);
-        EXPECT_EQ(mainWindow->pocketLabel->Caption(),
+    void ExpectSettled(Money pocket) {
+        EXPECT_FALSE(forms.mainWindow->game().rolling);
+        EXPECT_EQ(forms.mainWindow->game().pocket, pocket);
+        EXPECT_EQ(forms.mainWindow->game().bank, 0u);
+        EXPECT_EQ(GameButtonStates(forms), kReady);
+        EXPECT_EQ(forms.mainWindow->pocketLabel->Caption(),
                   "Карман:    " + std::to_string(pocket) + " $");
-        EXPECT_TRUE(TextCentred(*mainWindow->pocketLabel)) << "the pocket is not shown centred";
-        EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    0 $");
+        EXPECT_TRUE(TextCentred(*forms.mainWindow->pocketLabel))
+            << "the pocket is not shown centred";
+        EXPECT_EQ(forms.mainWindow->bankPanel->Caption(), "Банк:    0 $");
     }
 };
 
@@ -100,24 +100,24 @@ TEST_F(ThrowTest, ButtonsStayOffWhileTheDiceRollThenComeBackReady) {
                                                     {4, 4, 4},
                                                     {2, 6, 3}}};
     Start(1234567);
-    EXPECT_EQ(mainWindow->bankPanel->Caption(), "Банк:    10 $");
+    EXPECT_EQ(forms.mainWindow->bankPanel->Caption(), "Банк:    10 $");
     for (int tick = 0; tick < kThrowTicks - 1; ++tick) {
         SCOPED_TRACE(tick + 1);
-        TickRoll(1);
-        EXPECT_EQ(DiceShown(), kRolls[static_cast<std::size_t>(tick)]);
-        EXPECT_EQ(GameButtonStates(), kRolling);
-        EXPECT_TRUE(mainWindow->game().rolling);
-        EXPECT_TRUE(mainWindow->rollTimer->Enabled());
+        TickRoll(forms, 1);
+        EXPECT_EQ(DiceShown(forms), kRolls[static_cast<std::size_t>(tick)]);
+        EXPECT_EQ(GameButtonStates(forms), kRolling);
+        EXPECT_TRUE(forms.mainWindow->game().rolling);
+        EXPECT_TRUE(forms.mainWindow->rollTimer->Enabled());
     }
-    TickRoll(1);
-    EXPECT_EQ(DiceShown(), kRolls.back());
+    TickRoll(forms, 1);
+    EXPECT_EQ(DiceShown(forms), kRolls.back());
     ExpectSettled(10);
     // The settled throw puts the roll timer back to sleep.
-    EXPECT_FALSE(mainWindow->rollTimer->Enabled());
+    EXPECT_FALSE(forms.mainWindow->rollTimer->Enabled());
     // Ticks after the settlement roll nothing.
-    TickRoll(3);
-    EXPECT_EQ(DiceShown(), kRolls.back());
-    EXPECT_EQ(GameButtonStates(), kReady);
+    TickRoll(forms, 3);
+    EXPECT_EQ(DiceShown(forms), kRolls.back());
+    EXPECT_EQ(GameButtonStates(forms), kReady);
 }
 
 struct SettleCase {
@@ -133,10 +133,10 @@ class SettleTest : public ThrowTest, public ::testing::WithParamInterface<Settle
 TEST_P(SettleTest, PaysForTheLastDiceAndSavesThePlayer) {
     const SettleCase& c = GetParam();
     Start(c.seed);
-    TickRoll(kThrowTicks);
-    EXPECT_EQ(DiceShown(), c.last);
+    TickRoll(forms, kThrowTicks);
+    EXPECT_EQ(DiceShown(forms), c.last);
     ExpectSettled(c.pocket);
-    EXPECT_EQ(SlotsShownAt(*mainWindow->mushroomImage), Slots{c.mushroom});
+    EXPECT_EQ(SlotsShownAt(forms, *forms.mainWindow->mushroomImage), Slots{c.mushroom});
     EXPECT_EQ(ReadFile("Тест.dat"), Le32(5) + kNameBytes + Le32(c.pocket));
     // Any pocket beats the empty best result.
     EXPECT_EQ(ReadFile("rekord.rek"), Le32(c.pocket) + Le32(5) + kNameBytes);
@@ -152,8 +152,8 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
     Start(3);
     // A directory where the player file should go cannot be replaced by a file.
     std::filesystem::create_directory("Тест.dat");
-    TickRoll(kThrowTicks - 1);
-    const auto messages = MessagesDuring([] { TickRoll(1); });
+    TickRoll(forms, kThrowTicks - 1);
+    const auto messages = MessagesDuring([this] { TickRoll(forms, 1); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages.front().starts_with(
         "Файл не удается создать!\n\nФайл: " +
@@ -162,10 +162,10 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
     ExpectSettled(30);
     EXPECT_TRUE(std::filesystem::is_directory("Тест.dat"));
     // The next stake works from the settled pocket.
-    mainWindow->stakeButton->Click();
-    EXPECT_EQ(mainWindow->game().pocket, 20u);
-    EXPECT_EQ(mainWindow->game().bank, 10u);
-    EXPECT_EQ(GameButtonStates(), kStaked);
+    forms.mainWindow->stakeButton->Click();
+    EXPECT_EQ(forms.mainWindow->game().pocket, 20u);
+    EXPECT_EQ(forms.mainWindow->game().bank, 10u);
+    EXPECT_EQ(GameButtonStates(forms), kStaked);
 }
 
 } // namespace
@@ -175,7 +175,8 @@ TEST_F(ThrowTest, FailedSaveIsReportedAndTheGameGoesOn) {
 class RollTimerTest : public PlayDirTest {};
 
 TEST_F(RollTimerTest, RunsOnlyForAThrow) {
-    TMainWindow window;
+    const GameForms forms;
+    TMainWindow window(forms, CalendarSeconds);
     EXPECT_TRUE(window.blinkTimer->Enabled());
     EXPECT_FALSE(window.rollTimer->Enabled());
     window.onThrow();

@@ -35,24 +35,28 @@ const QWindow* ParentOfWindowOpenedBy(const std::function<void()>& open) {
 
 struct Opening {
     const char* label;
-    std::function<void()> open;
+    std::function<void(const GameForms&)> open;
 };
 
 class OpeningTest : public TransientTest, public testing::WithParamInterface<Opening> {};
 
 TEST_P(OpeningTest, OpensOverTheMainWindow) {
-    mainWindow->Show();
-    EXPECT_EQ(ParentOfWindowOpenedBy(GetParam().open), mainWindow->Window()->windowHandle());
+    forms.mainWindow->Show();
+    EXPECT_EQ(ParentOfWindowOpenedBy([this] { GetParam().open(forms); }),
+              forms.mainWindow->Window()->windowHandle());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryWindowAndBox, OpeningTest,
     testing::Values(
-        Opening{.label = "Help", .open = [] { mainWindow->helpItem->Click(); }},
-        Opening{.label = "BestResult", .open = [] { mainWindow->bestResultItem->Click(); }},
-        Opening{.label = "NameDialog", .open = [] { mainWindow->newPlayerItem->Click(); }},
-        Opening{.label = "MessageBox", .open = [] { ShowMessage("Нет файла"); }},
-        Opening{.label = "Question", .open = [] { AskYesNo("Выйти?"); }}),
+        Opening{.label = "Help",
+                .open = [](const GameForms& forms) { forms.mainWindow->helpItem->Click(); }},
+        Opening{.label = "BestResult",
+                .open = [](const GameForms& forms) { forms.mainWindow->bestResultItem->Click(); }},
+        Opening{.label = "NameDialog",
+                .open = [](const GameForms& forms) { forms.mainWindow->newPlayerItem->Click(); }},
+        Opening{.label = "MessageBox", .open = [](const GameForms&) { ShowMessage("Нет файла"); }},
+        Opening{.label = "Question", .open = [](const GameForms&) { AskYesNo("Выйти?"); }}),
     ByLabel);
 
 TEST_F(TransientTest, BoxBeforeTheMainWindowIsShownStandsAlone) {

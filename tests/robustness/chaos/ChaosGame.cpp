@@ -18,8 +18,11 @@ int main(int argc, char** argv) {
     // A game whose runner is gone goes with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    SeedClock seedClock = CalendarSeconds;
     if (const char* seed = std::getenv("CHAOS_DICE_SEED"))
-        SetSeedClock([value = static_cast<std::uint32_t>(std::stoul(seed))] { return value; });
+        seedClock = [value = static_cast<std::uint32_t>(std::stoul(seed))] { return value; };
+    // Declared before the application, whose end destroys the forms it names.
+    GameForms forms;
     TApplication application(argc, argv);
     try {
         Application->Initialize();
@@ -27,9 +30,9 @@ int main(int argc, char** argv) {
         Application->SetDesktopFileName("ru.grokhty.Grokhty");
         Application->SetIcon(":/icon");
         // Before the forms: the first of them may already show a box.
-        ModalAnswerer answerer;
-        CreateGameForms([](auto*& form) { Application->CreateForm(form); });
-        CommandReader commands(answerer);
+        ModalAnswerer answerer(forms);
+        CreateApplicationForms(forms, seedClock);
+        CommandReader commands(*forms.mainWindow, answerer);
         Fact("ready");
         Application->Run();
     } catch (const std::exception& error) {

@@ -13,8 +13,8 @@ constexpr int kPollMs = 5;
 
 } // namespace
 
-CommandReader::CommandReader(ModalAnswerer& answerer)
-    : answerer_(answerer), input_(STDIN_FILENO, QSocketNotifier::Read) {
+CommandReader::CommandReader(TMainWindow& window, ModalAnswerer& answerer)
+    : window_(window), answerer_(answerer), input_(STDIN_FILENO, QSocketNotifier::Read) {
     QObject::connect(&input_, &QSocketNotifier::activated, [this] { ReadInput(); });
     QObject::connect(&next_, &QTimer::timeout, [this] { RunNext(); });
     next_.start(kPollMs);
@@ -44,6 +44,6 @@ void CommandReader::RunNext() {
     const std::string line = queue_.front();
     queue_.pop_front();
     Fact("cmd " + line);
-    PlayCommand(line, answerer_);
+    PlayCommand(window_, line, answerer_);
     running_ = false;
 }

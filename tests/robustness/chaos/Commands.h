@@ -7,6 +7,7 @@
 #include <string>
 
 class ModalAnswerer;
+class TMainWindow;
 
 // Reads commands from standard input, a line each, and plays them on the main window one
 // at a time, as a player would, each once no modal window is open and the one before is
@@ -18,12 +19,13 @@ class ModalAnswerer;
 // The end of input ends the game as a signal would.
 class CommandReader {
 public:
-    explicit CommandReader(ModalAnswerer& answerer);
+    CommandReader(TMainWindow& window, ModalAnswerer& answerer);
 
 private:
     void ReadInput();
     void RunNext();
 
+    TMainWindow& window_;
     ModalAnswerer& answerer_;
     QSocketNotifier input_;
     QTimer next_;

@@ -1,8 +1,8 @@
 #include "tests/robustness/chaos/ModalAnswerer.h"
 
 #include "game/Utf8.h"
-#include "players/NameDialog.h"
 #include "tests/robustness/chaos/Facts.h"
+#include "windows/GameForms.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,7 +15,7 @@ constexpr int kPollMs = 5;
 
 } // namespace
 
-ModalAnswerer::ModalAnswerer() {
+ModalAnswerer::ModalAnswerer(const GameForms& forms) : forms_(forms) {
     QObject::connect(&poll_, &QTimer::timeout, [this] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal->isVisible()) Answer(modal);
@@ -28,7 +28,7 @@ void ModalAnswerer::TypeInNextNameDialog(std::string name) {
 }
 
 void ModalAnswerer::Answer(QWidget* modal) {
-    if (nameDialog && modal == nameDialog->Window()) return AnswerNameDialog();
+    if (forms_.nameDialog && modal == forms_.nameDialog->Window()) return AnswerNameDialog();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) return AnswerBox(*box);
     // No command opens another window; one that opens all the same is closed.
     Fact("window " + OneLine(modal->windowTitle().toStdString()));
@@ -39,19 +39,19 @@ void ModalAnswerer::Answer(QWidget* modal) {
 // would give up.
 void ModalAnswerer::AnswerNameDialog() {
     // Pressed already: the dialog closes once the event is done.
-    if (nameDialog->ModalResult() != mrNone) return;
+    if (forms_.nameDialog->ModalResult() != mrNone) return;
     if (name_.empty()) {
-        nameDialog->Window()->close();
+        forms_.nameDialog->Window()->close();
         return;
     }
     // What a closed dialog kept in the field goes first, as a player would clear it.
-    nameDialog->nameEdit->SetText("");
-    QWidget* field = nameDialog->nameEdit->Widget();
+    forms_.nameDialog->nameEdit->SetText("");
+    QWidget* field = forms_.nameDialog->nameEdit->Widget();
     for (const char32_t c : DecodeUtf8(name_).value_or(U""))
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString::fromUcs4(&c, 1),
                             Qt::NoModifier);
     name_.clear();
-    QTest::mouseClick(nameDialog->okButton->Widget(), Qt::LeftButton);
+    QTest::mouseClick(forms_.nameDialog->okButton->Widget(), Qt::LeftButton);
 }
 
 void ModalAnswerer::AnswerBox(QMessageBox& box) {

@@ -6,6 +6,7 @@
 
 class QMessageBox;
 class QWidget;
+struct GameForms;
 
 // Answers every modal window the game opens, from a timer that ticks in the window's own
 // loop: the name dialog gets the name an entry is to type, a message box is told as a fact
@@ -13,7 +14,8 @@ class QWidget;
 // shows ever waits for a player who is not there.
 class ModalAnswerer {
 public:
-    ModalAnswerer();
+    // Answers the name dialog of forms once they are made.
+    explicit ModalAnswerer(const GameForms& forms);
 
     // The next name dialog gets this name typed and «OK!» pressed.
     void TypeInNextNameDialog(std::string name);
@@ -23,6 +25,7 @@ private:
     void AnswerNameDialog();
     static void AnswerBox(QMessageBox& box);
 
+    const GameForms& forms_;
     QTimer poll_;
     std::string name_;
 };

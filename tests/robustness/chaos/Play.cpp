@@ -23,12 +23,12 @@ std::string Amount(const std::string& caption) {
     return caption.substr(first, caption.find_first_not_of("0123456789", first) - first);
 }
 
-std::string Pocket() {
-    return Amount(mainWindow->pocketLabel->Caption());
+std::string Pocket(const TMainWindow& window) {
+    return Amount(window.pocketLabel->Caption());
 }
 
-void TellMoney() {
-    Fact("money " + Pocket() + " " + Amount(mainWindow->bankPanel->Caption()));
+void TellMoney(const TMainWindow& window) {
+    Fact("money " + Pocket(window) + " " + Amount(window.bankPanel->Caption()));
 }
 
 const char* Mark(bool unsaved) {
@@ -36,33 +36,34 @@ const char* Mark(bool unsaved) {
 }
 
 // The window's caption names the player it plays, so it tells whether the entry worked.
-void Enter(TMenuItem* item, const std::string& name, ModalAnswerer& answerer) {
-    if (name.empty() || mainWindow->Caption() == MainCaption(name)) return Fact("skip " + name);
+void Enter(const TMainWindow& window, TMenuItem* item, const std::string& name,
+           ModalAnswerer& answerer) {
+    if (name.empty() || window.Caption() == MainCaption(name)) return Fact("skip " + name);
     answerer.TypeInNextNameDialog(name);
     item->Click();
     answerer.TypeInNextNameDialog("");
-    if (mainWindow->Caption() == MainCaption(name))
-        Fact("entered " + name + " " + Pocket());
+    if (window.Caption() == MainCaption(name))
+        Fact("entered " + name + " " + Pocket(window));
     else
         Fact("refused " + name);
 }
 
 // Ticked by hand to the settlement, as the roll timer would tick it in a second and a half.
-void Throw() {
-    if (!mainWindow->throwButton->Enabled()) return Fact("nothrow");
-    mainWindow->throwButton->Click();
-    for (int tick = 0; tick < kThrowTicks && mainWindow->game().rolling; ++tick)
-        mainWindow->onRollTick();
-    Fact("settled " + Pocket() + " record=" + Mark(mainWindow->game().recordUnsaved) +
-         " player=" + Mark(mainWindow->game().playerUnsaved));
+void Throw(TMainWindow& window) {
+    if (!window.throwButton->Enabled()) return Fact("nothrow");
+    window.throwButton->Click();
+    for (int tick = 0; tick < kThrowTicks && window.game().rolling; ++tick)
+        window.onRollTick();
+    Fact("settled " + Pocket(window) + " record=" + Mark(window.game().recordUnsaved) +
+         " player=" + Mark(window.game().playerUnsaved));
 }
 
 // Shortcuts act only in the active window, as the player's keys do.
-void PressCtrlQ() {
-    QWidget* window = mainWindow->Window();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window)) Fact("inactive");
-    PressKey(*mainWindow, Qt::Key_Q, Qt::ControlModifier);
+void PressCtrlQ(TMainWindow& window) {
+    QWidget* widget = window.Window();
+    widget->activateWindow();
+    if (!QTest::qWaitForWindowActive(widget)) Fact("inactive");
+    PressKey(window, Qt::Key_Q, Qt::ControlModifier);
 }
 
 void End(const std::string& how, const std::function<void()>& end) {
@@ -72,26 +73,26 @@ void End(const std::string& how, const std::function<void()>& end) {
 
 } // namespace
 
-void PlayCommand(const std::string& line, ModalAnswerer& answerer) {
+void PlayCommand(TMainWindow& window, const std::string& line, ModalAnswerer& answerer) {
     std::istringstream words(line);
     std::string verb, name;
     words >> verb >> name;
-    if (verb == "register") return Enter(mainWindow->newPlayerItem, name, answerer);
-    if (verb == "enter") return Enter(mainWindow->enterItem, name, answerer);
-    if (verb == "throw") return Throw();
+    if (verb == "register") return Enter(window, window.newPlayerItem, name, answerer);
+    if (verb == "enter") return Enter(window, window.enterItem, name, answerer);
+    if (verb == "throw") return Throw(window);
     const std::map<std::string, std::function<void()>> buttons{
-        {"stake", [] { mainWindow->stakeButton->Click(); }},
-        {"all", [] { mainWindow->allInButton->Click(); }},
-        {"new", [] { mainWindow->newGameButton->Click(); }},
+        {"stake", [&] { window.stakeButton->Click(); }},
+        {"all", [&] { window.allInButton->Click(); }},
+        {"new", [&] { window.newGameButton->Click(); }},
     };
     if (const auto button = buttons.find(verb); button != buttons.end()) {
         button->second();
-        return TellMoney();
+        return TellMoney(window);
     }
     const std::map<std::string, std::function<void()>> ends{
-        {"exit", [] { mainWindow->exitButton->Click(); }},
-        {"quit", PressCtrlQ},
-        {"close", [] { mainWindow->Window()->close(); }},
+        {"exit", [&] { window.exitButton->Click(); }},
+        {"quit", [&] { PressCtrlQ(window); }},
+        {"close", [&] { window.Window()->close(); }},
     };
     if (const auto end = ends.find(verb); end != ends.end()) return End(verb, end->second);
     Fact("unknown " + OneLine(line));

@@ -3,6 +3,7 @@
 #include <string>
 
 class ModalAnswerer;
+class TMainWindow;
 
 // Plays one command on the main window (see Commands.h) and tells what it showed:
 //   entered NAME POCKET, refused NAME, skip NAME (the window plays him already)
@@ -12,4 +13,4 @@ class ModalAnswerer;
 //   unknown LINE
 // The pocket and bank are read off their labels. Whether the best result and the player's
 // file are still to be saved is the game's own mark: a game killed with one unsaved loses it.
-void PlayCommand(const std::string& line, ModalAnswerer& answerer);
+void PlayCommand(TMainWindow& window, const std::string& line, ModalAnswerer& answerer);
