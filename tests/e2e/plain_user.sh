@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# A few script tests again as a plain user, nobody, from an environment as bare as a new
-# login's: no locale, a home and a temporary folder of his own, Debian's Python first on the
-# path, and nothing of root's. The suite runs as root in CI, where a locale is always set; for
-# a new user without one, every test that waited for a Russian title once timed out.
+# A few script tests and the game's rules again as a plain user, nobody, from an environment
+# as bare as a new login's: no locale, a home and a temporary folder of his own, Debian's Python
+# first on the path, nothing of root's, and the umask of a user with a group of his own, 002.
+# The suite runs as root in CI, where a locale is always set; for a new user without one, every
+# test that waited for a Russian title once timed out, and with that umask the rules' tests
+# made play directories his group could write.
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=../robustness/clients.sh
@@ -25,13 +27,22 @@ for name in "${names[@]}"; do
     kept+=("$name=${!name-}")
 done
 
-as_stranger test -r "$e2e_lib/lib.sh" -a -x "$GROKHTY" ||
+as_stranger test -r "$e2e_lib/lib.sh" -a -x "$GROKHTY" -a -x "$GAME_RULES_TEST" ||
     skip "nobody cannot read the tests or run the game where this tree is"
+
+# as_nobody NAME COMMAND...: runs COMMAND as nobody, its output in NAME.log; skips the test
+# where it skipped, and fails it where it failed.
+as_nobody() {
+    local name=$1 status=0
+    shift
+    as_stranger env -i "${kept[@]}" sh -c 'umask 002 && exec "$@"' sh "$@" \
+        >"$e2e_tmp/$name.log" 2>&1 || status=$?
+    ((status != 77)) || skip "$name as nobody: $(grep -h '^SKIP' "$e2e_tmp/$name.log")"
+    ((status == 0)) || fail "$name as nobody ended with status $status: $(tail -n 5 "$e2e_tmp/$name.log")"
+    echo "$name passed as nobody"
+}
+
 for script in "${scripts[@]}"; do
-    status=0
-    as_stranger env -i "${kept[@]}" bash "$e2e_lib/$script.sh" >"$e2e_tmp/$script.log" 2>&1 ||
-        status=$?
-    ((status != 77)) || skip "$script as nobody: $(grep -h '^SKIP' "$e2e_tmp/$script.log")"
-    ((status == 0)) || fail "$script as nobody ended with status $status: $(tail -n 5 "$e2e_tmp/$script.log")"
-    echo "$script passed as nobody"
+    as_nobody "$script" bash "$e2e_lib/$script.sh"
 done
+as_nobody game_rules_test "$GAME_RULES_TEST"
