@@ -45,8 +45,10 @@ def from_junit(path):
     return failed, skipped
 
 
-# The lists that close a ctest run: "  12 - name (Failed)" under their headings.
-CTEST_LIST = re.compile(r"^\s*\d+ - (\S+) \((.*)\)$")
+# The lists that close a ctest run, under their headings: "  12 - name (Failed)", where a
+# parameterised GoogleTest adds "  # GetParam() = ..." to the name and ctest 3.31 the test's
+# labels after the status.
+CTEST_LIST = re.compile(r"^\s*\d+ - (\S+)(?: .*?)? \(([^()]*)\)(?:\s+\S.*)?$")
 
 
 def outputs(path):
@@ -103,4 +105,5 @@ def main():
         print(f"  {name}: {why}")
 
 
-main()
+if __name__ == "__main__":
+    main()

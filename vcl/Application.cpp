@@ -6,6 +6,7 @@
 #include "vcl/Graphics.h"
 #include "vcl/Look.h"
 #include "vcl/MainWindow.h"
+#include "vcl/Utf8Characters.h"
 
 #include <QDirIterator>
 #include <QIcon>
@@ -29,6 +30,9 @@ int& WithoutSharedMemory(int& argc) {
 
 TApplication::TApplication(int& argc, char** argv) : app_(WithoutSharedMemory(argc), argv) {
     Application = this;
+    // Qt 6.4 keeps characters that are not UTF-8 where the environment names them; a later
+    // Qt switches by itself.
+    UseUtf8Characters();
 }
 
 TApplication::~TApplication() {

@@ -22,7 +22,7 @@ type_name() {
     dialog=$(wait_window "$1")
     wait_for 10 "the dialog to take the keys" focused "$dialog"
     layout russian
-    xdotool type --delay 20 "$2"
+    type_text 20 "$2"
     keys_to "$dialog" Return Escape Tab space
 }
 

@@ -305,6 +305,12 @@ empty_record() {
     printf '\0\0\0\0\1\0\0\0\0'
 }
 
+# type_text DELAY TEXT: types TEXT, DELAY ms between keys. xdotool reads TEXT by the locale's
+# characters, and a runner without a locale, as a new user may be, has no Cyrillic ones.
+type_text() {
+    LC_ALL=C.UTF-8 xdotool type --delay "$1" "$2"
+}
+
 # run_in DIR COMMAND...: starts COMMAND in DIR in the background as the game under test.
 run_in() {
     local dir=$1
@@ -401,7 +407,7 @@ name_dialog() {
     dialog=$(wait_window "$([[ $2 == 1 ]] && echo 'Вход в игру' || echo 'Регистрация нового игрока')")
     xdotool windowfocus --sync "$dialog"
     click "$dialog" "${at_dialog_field[@]}"
-    xdotool type --delay 10 "$3"
+    type_text 10 "$3"
     click "$dialog" "${at_dialog_ok[@]}"
 }
 

@@ -383,7 +383,7 @@ expect_heard "$since" 'Сначала введите имя.'
 wait_for 20 "Orca to tell the name field again, or take it for its focus" \
     field_told_or_taken "$since"
 layout russian
-xdotool type --delay 20 "$name"
+type_text 20 "$name"
 since=$(mark)
 keys_to "$dialog" Tab space
 expect_heard "$since" "Играет $name. $(money 20 0)"

@@ -32,7 +32,7 @@ enter_name() {
     expect_over "$dialog" "$window"
     # Keys go to the window with the focus, which the dialog takes just after it is shown.
     wait_for 10 "the dialog to take the keys" focused "$dialog"
-    xdotool type --delay 20 "$name"
+    type_text 20 "$name"
     click "$dialog" "${at_dialog_ok[@]}"
     wait_window "$caption" >/dev/null
 }

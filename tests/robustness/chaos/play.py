@@ -352,9 +352,12 @@ class Round:
         command = self.as_player(["/usr/bin/env"] + assignments + [self.tools.game])
         # Its input stays open until it has ended, or its end would come as a signal's.
         proc = subprocess.Popen(command, cwd=self.dir.play, env=env, stdin=subprocess.PIPE,
-                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        proc.stdin.write(b"close\n")
-        proc.stdin.flush()
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, bufsize=0)
+        try:
+            proc.stdin.write(b"close\n")
+        except BrokenPipeError:
+            # It ended before it read a line; its output and status below say how.
+            self.note(-1, "the last game ended before it was told to close")
         try:
             proc.wait(timeout=HANG_S)
         except subprocess.TimeoutExpired:
