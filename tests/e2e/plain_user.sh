@@ -26,6 +26,10 @@ IFS=, read -ra names <<<"${SCRIPT_ENV_NAMES:?names the variables to hand on}"
 for name in "${names[@]}"; do
     kept+=("$name=${!name-}")
 done
+# A sanitizer build's options go on too, its leak suppressions for Qt's own among them.
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -z ${!name-} ]] || kept+=("$name=${!name}")
+done
 
 as_stranger test -r "$e2e_lib/lib.sh" -a -x "$GROKHTY" -a -x "$GAME_RULES_TEST" ||
     skip "nobody cannot read the tests or run the game where this tree is"

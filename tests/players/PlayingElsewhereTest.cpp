@@ -10,14 +10,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace {
 
 const std::string kVasya = Bytes({5, 0, 0, 0, 0xC2, 0xE0, 0xF1, 0xFF, 0, 55, 0, 0, 0});
 
-void EnterVasya(const GameForms& forms) {
-    EnterName(forms, "Вася");
+// What the player types into the dialog: Вася.
+std::function<void()> EnterVasya(const GameForms& forms) {
+    return [&forms] { EnterName(forms, "Вася"); };
 }
 
 class PlayingElsewhereTest : public PlayersTest, public testing::WithParamInterface<Menu> {};
@@ -32,8 +34,8 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     ASSERT_FALSE(otherGame->TakenElsewhere());
     const Everything before = EverythingNow(forms);
 
-    const DialogVisit refused = VisitNameDialog(
-        forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
+    const DialogVisit refused =
+        VisitNameDialog(forms, ItemFor(forms, GetParam()), EnterVasya(forms), Answer::Yes);
 
     EXPECT_EQ(refused.messages, std::vector<std::string>{"Игрок Вася уже играет в другом окне!"});
     EXPECT_EQ(forms.nameDialog->nameEdit->Text(), "");
@@ -41,8 +43,7 @@ TEST_P(PlayingElsewhereTest, RefusesThePlayerUntilTheOtherGameLetsHimGo) {
     EXPECT_TRUE(PlayerClaim("Петя.dat").TakenElsewhere());
 
     otherGame.reset();
-    VisitNameDialog(
-        forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
+    VisitNameDialog(forms, ItemFor(forms, GetParam()), EnterVasya(forms), Answer::Yes);
     EXPECT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
     EXPECT_EQ(forms.mainWindow->Caption(), MainCaption("Вася"));
     // Taking Вася let Петя go, and the window holds Вася now.
@@ -60,8 +61,8 @@ TEST_P(PlayingElsewhereTest, PlaysAndTellsWhatLiesInPlaceOfTheClaim) {
         WriteFile("Вася.dat", kVasya);
         std::filesystem::create_directories(".Вася.dat.grokhty-lock/inside");
 
-        const DialogVisit entered = VisitNameDialog(
-            forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
+        const DialogVisit entered =
+            VisitNameDialog(forms, ItemFor(forms, GetParam()), EnterVasya(forms), Answer::Yes);
 
         EXPECT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
         const std::string told = StrangersLockMessage("Вася", ".Вася.dat.grokhty-lock");
@@ -118,8 +119,7 @@ TEST_P(PlayingElsewhereTest, UnguardedPlayerIsNotWrittenOverAnotherWindowsThrows
     std::filesystem::permissions(".",
                                  std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     WriteFile("Вася.dat", kVasya);
-    VisitNameDialog(
-        forms, ItemFor(forms, GetParam()), [this] { EnterVasya(forms); }, Answer::Yes);
+    VisitNameDialog(forms, ItemFor(forms, GetParam()), EnterVasya(forms), Answer::Yes);
     ASSERT_EQ(forms.mainWindow->game().playerFile, "Вася.dat");
     forms.mainWindow->onNewGame();
     StakeAndThrow(forms);
