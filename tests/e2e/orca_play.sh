@@ -15,6 +15,16 @@
 # refused name says why, and the dialog comes back with it. The pocket and the bank are named
 # in the tab order, and an arrow moves on from them as Tab does. Prints how long each result
 # took from the key, by Orca's own clock.
+# A step that fails after a key went past the reader (see past_reader) plays the game once
+# more, in a fresh run of this script; a game at fault fails the second run too.
+if [[ -z ${ORCA_PLAY_ROUND:-} ]]; then
+    status=0
+    ORCA_PLAY_ROUND=1 bash "$0" || status=$?
+    ((status == 3)) || exit "$status"
+    echo "The game is played once more, since a key went past the reader."
+    ORCA_PLAY_ROUND=2 exec bash "$0"
+fi
+
 # shellcheck source=lib.sh source-path=SCRIPTDIR
 source "$(dirname "$0")/lib.sh"
 
@@ -32,8 +42,56 @@ start_orca() {
         XDG_CACHE_HOME=$home/.cache GSETTINGS_BACKEND=memory SPEECHD_CMD=/bin/false \
         LC_ALL=C.UTF-8 /usr/bin/python3 "$here/orca_logged.py" "$e2e_tmp/orca.log" \
         >"$e2e_tmp/orca.out" 2>&1 &
-    own "$!"
+    local orca=$!
+    own "$orca"
     wait_for 30 "Orca to speak" heard_since 0 'Screen reader on.'
+    reader_first "$orca"
+}
+
+# reader_first ORCA: Qt hands each key to the reader and waits 100 ms for its answer; past
+# that it gives the key to the game, whether the reader took it or not, and may match the
+# next answer to the wrong key. So Orca, the accessibility bus and its registry, all of the
+# test's own, get the CPU before a busy machine's other work, where the test may give it.
+reader_first() {
+    local pids=("$1") pid
+    ((EUID == 0)) || return 0
+    for pid in "${e2e_pids[@]}"; do
+        # The launcher and the bus it started.
+        [[ $(cat "/proc/$pid/comm" 2>/dev/null) == at-spi-bus-laun* ]] &&
+            mapfile -t -O "${#pids[@]}" pids < <(echo "$pid"; pgrep -P "$pid" || true)
+    done
+    # The bus starts the registry detached, so it is known by the test's folder in its
+    # environment, which no other test's registry holds.
+    for pid in $(pgrep -x at-spi2-registr || true); do
+        grep -qzF "$e2e_tmp/" "/proc/$pid/environ" 2>/dev/null && pids+=("$pid")
+    done
+    renice -n -10 -p "${pids[@]}" >/dev/null
+}
+
+# Where a step fails, past_reader tells whether a key may have gone past the reader while
+# the test pressed the keys of this step or of the one before: Qt logged that the reader did
+# not answer a key in time, or Orca, flooded, dropped events unread.
+key_timeouts() {
+    grep -c 'keyEventError' "$e2e_tmp/game.log" 2>/dev/null || true
+}
+
+dropped_events() {
+    grep -cE 'EVENT MANAGER: (DELUGE!|[0-9]+ events pruned)' "$e2e_tmp/orca.log" 2>/dev/null || true
+}
+
+step_starts=("0 0" "0 0")
+eval "lib_$(declare -f keys_to)"
+keys_to() {
+    step_starts=("${step_starts[1]}" "$(key_timeouts) $(dropped_events)")
+    lib_keys_to "$@"
+}
+
+past_reader() {
+    local timeouts dropped
+    read -r timeouts dropped <<<"${step_starts[0]}"
+    timeouts=$(($(key_timeouts) - timeouts)) dropped=$(($(dropped_events) - dropped))
+    ((timeouts + dropped > 0)) || return 1
+    echo "$timeouts keys the reader did not answer in time, $dropped floods of events it dropped"
 }
 
 # timed: every sentence Orca has said, one a line after the second of the day it said it
@@ -216,10 +274,15 @@ keys_heard_focus_on_stake() {
 
 # A failure shows what Orca said up to then, and what it wrote beside its log.
 fail() {
+    local why
     echo "FAIL: $*" >&2
     echo "What Orca said:" >&2
     spoken >&2
     tail -n 20 "$e2e_tmp/orca.out" >&2
+    if [[ $ORCA_PLAY_ROUND == 1 ]] && why=$(past_reader); then
+        echo "A key may have gone past the reader in this step or the one before: $why." >&2
+        exit 3
+    fi
     exit 1
 }
 
@@ -292,13 +355,25 @@ pocket_saved() {
     cmp -s "$play/$name.dat" <(player_bytes "$name" "$pocket")
 }
 
+# rolling_then WINDOW KEY...: throws by Space, and once Orca says the dice roll, presses the
+# keys. Qt holds a plain key until the reader has answered for it, but a shortcut acts at
+# once, so a shortcut pressed just after Space can reach the game before the Space does.
+rolling_then() {
+    local id=$1 since
+    shift
+    since=$(mark)
+    keys_to "$id" space
+    expect_heard "$since" "$rolling"
+    keys_to "$id" "$@"
+}
+
 # throw_under_help N: throws and opens the help while the dice roll; the Nth throw settles
 # under it, and is heard once as it closes, before the focus on the stake.
 throw_under_help() {
     local since
     settled "$1"
     keys_heard Бросок Tab
-    keys_to "$window" space F1
+    rolling_then "$window" F1
     wait_window Help >/dev/null
     wait_for 20 "the throw to settle under the help" pocket_saved
     since=$(mark)
@@ -316,7 +391,7 @@ throw_through_bar() {
     settled "$n"
     keys_heard Бросок Tab
     since=$(mark)
-    keys_to "$window" space "$@"
+    rolling_then "$window" "$@"
     expect_heard "$since" "$result"
     where_am_i_stake
 }
