@@ -367,6 +367,18 @@ rolling_then() {
     keys_to "$id" "$@"
 }
 
+# read_again WHAT TITLE TEXT OPENED: "where am I" in the window titled TITLE reads WHAT, TEXT,
+# again; since OPENED, as the window opened, Orca has read it twice: then and when asked.
+read_again() {
+    local what=$1 title=$2 text=$3 opened=$4 asked times
+    asked=$(mark)
+    keys_to "$(wait_window "$title")" KP_Enter
+    wait_for 20 "'where am I' to read $what; Orca said: $(spoken | tail -n +$((asked + 1)))" \
+        heard_since "$asked" "$text"
+    times=$(spoken | tail -n +$((opened + 1)) | grep -cF -- "$text")
+    ((times == 2)) || fail "Orca read $what $times times, not once as it opened and once when asked"
+}
+
 # throw_under_help N: throws and opens the help while the dice roll; the Nth throw settles
 # under it, and is heard once as it closes, before the focus on the stake.
 throw_under_help() {
@@ -439,11 +451,7 @@ window=$(wait_window "$main_caption")
 # The hint is read once as the window opens, and again when asked.
 hint='Игрока нет. Новый игрок: Ctrl+N. Войти: Ctrl+O. Справка: F1. Лучший результат: Ctrl+H. Выход: Ctrl+Q.'
 expect_heard 0 "$hint"
-asked=$(mark)
-keys_to "$window" KP_Enter
-expect_heard "$asked" "$hint"
-times=$(spoken | grep -cF -- "$hint")
-((times == 2)) || fail "Orca read the hint $times times, not once as the window opened and once when asked"
+read_again 'the hint' "$main_caption" "$hint" 0
 
 keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
@@ -558,12 +566,7 @@ best_text="$name     $best \$"
 opened=$(mark)
 keys_heard 'Лучший результат! :)) dialog' ctrl+h
 expect_heard "$opened" "$best_text"
-asked=$(mark)
-keys_to "$(wait_window 'Лучший результат! :))')" KP_Enter
-wait_for 20 "'where am I' to read the best result; Orca said: $(spoken | tail -n +$((asked + 1)))" \
-    heard_since "$asked" "$best_text"
-times=$(spoken | tail -n +$((opened + 1)) | grep -cF -- "$best_text")
-((times == 2)) || fail "Orca read the best result $times times, not once as it opened and once when asked"
+read_again 'the best result' 'Лучший результат! :))' "$best_text" "$opened"
 close_heard 'Лучший результат! :))'
 
 # A name that cannot name a file is refused with the reason, and the dialog comes back with
@@ -572,7 +575,7 @@ keys_to "$window" ctrl+n
 dialog=$(wait_window 'Регистрация нового игрока')
 wait_for 10 "the dialog to take the keys" focused "$dialog"
 layout latin
-xdotool type --delay 20 /
+type_text 20 /
 since=$(mark)
 keys_to "$dialog" Tab space
 expect_heard "$since" 'Файл не удается создать!'
@@ -602,17 +605,12 @@ keys_to "$window" ctrl+o
 dialog=$(wait_window 'Вход в игру')
 wait_for 10 "the dialog to take the keys" focused "$dialog"
 layout russian
-xdotool type --delay 20 "$box_name"
+type_text 20 "$box_name"
 since=$(mark)
 keys_to "$dialog" Tab space
 wait_for 20 "Orca to read the box; it said: $(spoken | tail -n +$((since + 1)))" \
     heard_since "$since" "$box_text"
-asked=$(mark)
-keys_to "$(wait_window 'Грохты')" KP_Enter
-wait_for 20 "'where am I' to read the box; Orca said: $(spoken | tail -n +$((asked + 1)))" \
-    heard_since "$asked" "$box_text"
-times=$(spoken | tail -n +$((since + 1)) | grep -cF -- "$box_text")
-((times == 2)) || fail "Orca read the box's text $times times, not once as it opened and once when asked"
+read_again "the box's text" Грохты "$box_text" "$since"
 close_heard Грохты
 
 # From Qt 6.8 the sentences are announcements, which Orca 48 says without a role word; before
