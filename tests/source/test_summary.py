@@ -8,9 +8,9 @@ import sys
 import tempfile
 
 root = pathlib.Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location("summary", root / "tools/test-summary.py")
-summary = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(summary)
+module_loader = importlib.util.spec_from_file_location("summary", root / "tools/test-summary.py")
+summary = importlib.util.module_from_spec(module_loader)
+module_loader.loader.exec_module(summary)
 
 # label, a line under "The following tests FAILED:", the name the summary must give.
 FAILED_ROWS = [
